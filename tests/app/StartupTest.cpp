@@ -7,14 +7,20 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 
 #include "AppFixture.h"
 #include "app/MotorImpressao.h"
 #include "app/Relatorios.h"
+#include "platform/controls/MaskEdBox.h"
+#include "platform/controls/TDBNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/report/Fonts.h"
 #include "platform/report/LayoutRegistry.h"
@@ -22,6 +28,7 @@
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/values/RuntimeError.h"
+#include "platform/values/Vb.h"
 #include "shell/EstadoGeral.h"
 #include "shell/SenhaAdm.h"
 
@@ -325,6 +332,27 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensTheCfopWindowsBuiltSoFar) {
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), 1);
 }
 
+// The widest value a clerk can type into a field at its full length: a mask filled with digits (letters
+// where it takes letters), an amount at its limit, n digits where only digits are taken, n capitals of
+// a short code (a state), n digits of a registration or number; nothing for free text.
+QString MaiorValor(const QLineEdit* campo) {
+    if (auto* m = qobject_cast<const platform::controls::MaskEdBox*>(campo); m && !m->Mask().isEmpty()) {
+        QString texto = m->engine().text();
+        for (int p = 0; p < m->engine().length(); ++p)
+            if (m->engine().isInput(p)) texto[p] = m->engine().accepts(p, u'M') ? u'M' : u'8';
+        return texto;
+    }
+    if (auto* n = qobject_cast<const platform::controls::TDBNumber*>(campo))
+        return platform::values::Format(n->MaxValue(), n->DisplayFormat());
+    const int n = campo->maxLength();
+    if (n >= QLineEdit().maxLength() || n > 18) return {};
+    QString digitos(n, u'8');
+    int pos = 0;
+    const bool soDigitos =
+        campo->validator() && campo->validator()->validate(digitos, pos) != QValidator::Invalid;
+    return soDigitos || n > 5 ? digitos : QString(n, u'M');
+}
+
 // Every window built so far is reachable from its menu item by an ordinary user, and opens once.
 TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
     Prepara();
@@ -372,20 +400,40 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
             propria.contains(janela) ? sub->widget()->windowIcon() : QApplication::windowIcon();
         EXPECT_EQ(sub->windowIcon().cacheKey(), icone.cacheKey());
         // A field that holds n characters shows about n: never as wide as n of the widest letter and
-        // its frame, nor narrower than n of average width.
-        for (QLineEdit* campo : sub->widget()->findChildren<QLineEdit*>()) {
-            const int n = campo->maxLength();
-            if (n >= QLineEdit().maxLength() || !campo->isVisible()) continue;
-            const QFontMetrics medida(campo->font());
-            EXPECT_LE(campo->width(), medida.horizontalAdvance(QString(n, u'W')) + 16)
-                << campo->objectName().toStdString();
-            EXPECT_GE(campo->width(), medida.averageCharWidth() * std::min(n, 60))
-                << campo->objectName().toStdString();
-        }
-        if (sub->width() <= area.width() && sub->height() <= area.height())
-            EXPECT_TRUE(area.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y();
-        else
-            EXPECT_EQ(sub->pos(), QPoint(0, 0));
+        // its frame, nor narrower than n of average width; and every value it takes at its full length
+        // (n digits where it takes digits, its whole mask, a state's capitals) shows whole, on every tab.
+        const auto confereCampos = [&] {
+            for (QLineEdit* campo : sub->widget()->findChildren<QLineEdit*>()) {
+                if (!campo->isVisible()) continue;
+                const QFontMetrics medida(campo->font());
+                QStyleOptionFrame opcao;
+                opcao.initFrom(campo);
+                opcao.rect = campo->rect();
+                opcao.lineWidth = campo->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, campo);
+                const int area =
+                    campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo).width() - 4;
+                const int n = campo->maxLength();
+                if (const QString maior = MaiorValor(campo); !maior.isEmpty()) {
+                    EXPECT_LE(medida.horizontalAdvance(maior), area)
+                        << campo->objectName().toStdString() << " " << maior.toStdString();
+                }
+                if (n >= QLineEdit().maxLength()) continue;
+                EXPECT_LE(campo->width(), medida.horizontalAdvance(QString(n, u'W')) + 16)
+                    << campo->objectName().toStdString();
+                EXPECT_GE(campo->width(), medida.averageCharWidth() * std::min(n, 60))
+                    << campo->objectName().toStdString();
+            }
+        };
+        confereCampos();
+        for (QTabWidget* abas : sub->widget()->findChildren<QTabWidget*>())
+            for (int aba = 1; aba < abas->count(); ++aba) {
+                abas->setCurrentIndex(aba);
+                testsupport::settle();
+                confereCampos();
+            }
+        // Every window opens whole, its bottom and right edges inside the area.
+        EXPECT_TRUE(area.contains(sub->geometry())) << sub->geometry().x() << "," << sub->geometry().y()
+                                                    << " " << sub->width() << "x" << sub->height();
     }
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), static_cast<int>(std::size(itens)));
     ASSERT_TRUE(w.botao(13)->isEnabled());

@@ -24,6 +24,8 @@ void MaskEdBox::setMask(const QString& mask) {
         engine_.setText(current);
         refresh(0);
     }
+    // A wider mask (the CFOP's of another year) still shows whole.
+    ui::fitField(this);
 }
 
 QString MaskEdBox::Text() const {
@@ -66,6 +68,13 @@ void MaskEdBox::clearSelectionOrAt(int pos, bool backwards) {
     if (p < 0 || p >= engine_.length()) return;
     engine_.clearRange(p, 1);
     refresh(backwards ? p : pos);
+}
+
+QString MaskEdBox::widestText() const {
+    QString widest = engine_.text();
+    for (int p = 0; p < engine_.length(); ++p)
+        if (engine_.isInput(p)) widest[p] = engine_.accepts(p, u'W') ? u'W' : u'0';
+    return widest;
 }
 
 void MaskEdBox::pasteText(const QString& text) {

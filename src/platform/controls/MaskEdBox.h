@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "platform/controls/MaskEngine.h"
+#include "platform/ui/FormBuilder.h"
 
 namespace platform::controls {
 
@@ -11,7 +12,7 @@ namespace platform::controls {
 // characters in order; Text keeps the "_" prompts (unless PromptInclude is false, when unfilled
 // positions read as blanks). Without a mask it is a plain text field. Use these members, not
 // QLineEdit::setText, to change its text.
-class MaskEdBox : public QLineEdit {
+class MaskEdBox : public QLineEdit, public ui::ShowsWidest {
     Q_OBJECT
   public:
     explicit MaskEdBox(QWidget* parent = nullptr);
@@ -32,6 +33,9 @@ class MaskEdBox : public QLineEdit {
     void setMaxLength(int length) { QLineEdit::setMaxLength(length); }
 
     const MaskEngine& engine() const { return engine_; }
+    // The mask laid out whole, each input position as a digit or, where it takes letters, a letter;
+    // nothing without a mask.
+    QString widestText() const override;
     // Types a text as a paste does.
     void pasteText(const QString& text);
 

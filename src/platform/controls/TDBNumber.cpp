@@ -73,6 +73,11 @@ void TDBNumber::foraDosLimites() {
                ui::Msg::OKOnly + ui::Msg::Exclamation, QStringLiteral("Atenção"));
 }
 
+QString TDBNumber::widestText() const {
+    const QString menor = values::Format(min_, displayFormat_), maior = values::Format(max_, displayFormat_);
+    return menor.size() > maior.size() ? menor : maior;
+}
+
 bool TDBNumber::commitEdit() {
     const QString t = text().trimmed();
     if (t.isEmpty()) {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "platform/ui/Focus.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/values/Currency.h"
 
 namespace platform::controls {
@@ -15,7 +16,7 @@ namespace platform::controls {
 // An empty text is 0, unless the field allows null: its empty text then stays empty (a value not
 // given), and ValueIsNull says so. However the field is entered (Tab, a click, a move made by the code), its
 // whole text is selected, so what is typed replaces the shown value.
-class TDBNumber : public QLineEdit, public ui::CommitsOnLeave {
+class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsWidest {
     Q_OBJECT
   public:
     explicit TDBNumber(QWidget* parent = nullptr);
@@ -37,6 +38,8 @@ class TDBNumber : public QLineEdit, public ui::CommitsOnLeave {
     void setText(const QString& text) { QLineEdit::setText(text); }
 
     bool commitEdit() override;
+    // The widest of its limits in its display format.
+    QString widestText() const override;
 
   protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -203,8 +203,14 @@ Form* ShowInstance(Form* form) {
     fitFieldsToLengths(form);
     // Where the load put the focus, if it did.
     const QPointer<QWidget> chosen = form->focusWidget();
-    // The window opens at least as large as what its load put in it asks for.
-    if (sub) sub->resize(sub->size().expandedTo(sub->sizeHint()));
+    // The window opens as large as what its load put in it asks for, but never past the area it opens
+    // in (a list or a tab page gives up rows first), down to the least it can be laid out in.
+    if (sub) {
+        QSize size = sub->size().expandedTo(sub->sizeHint());
+        if (QMdiArea* area = sub->mdiArea())
+            size = size.boundedTo(area->viewport()->size()).expandedTo(sub->minimumSizeHint());
+        sub->resize(size);
+    }
     // An MDI frame shows the toolkit's icon unless given one: it takes the window's own picture, or
     // else the program's icon.
     if (sub) sub->setWindowIcon(form->windowIcon());

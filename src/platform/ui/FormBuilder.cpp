@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QValidator>
 #include <QtMath>
 #include <algorithm>
 
@@ -77,6 +78,10 @@ void fitToWidth(QWidget* field, int textWidth) {
 
 // No field needs to open wider than this many characters to show that it holds more.
 constexpr int MaisLargoAberto = 60;
+// The longest field of capitals (a state, a species, a series) and of digits (a registration, a CNPJ
+// typed with its punctuation, a phone) that a fixed length alone says it holds.
+constexpr int LongestCode = 5;
+constexpr int LongestNumber = 18;
 }  // namespace
 
 void fitToText(QWidget* field, const QString& widest) {
@@ -87,18 +92,54 @@ void fitToLength(QWidget* field, int characters) {
     fitToWidth(field, QFontMetrics(field->font()).averageCharWidth() * characters);
 }
 
+int widestWidth(const QWidget* field, const QString& widest) {
+    const QFontMetricsF m(field->font());
+    qreal digit = 0, capital = 0;
+    for (char c = '0'; c <= '9'; ++c) digit = std::max(digit, m.horizontalAdvance(QLatin1Char(c)));
+    for (char c = 'A'; c <= 'Z'; ++c) capital = std::max(capital, m.horizontalAdvance(QLatin1Char(c)));
+    qreal width = 0;
+    for (QChar c : widest) width += c.isDigit() ? digit : c.isLetter() ? capital : m.horizontalAdvance(c);
+    return qCeil(width);
+}
+
+namespace {
+// The widest text a field of `length` characters without a text of its own takes (ShowsWidest).
+QString widestOfLength(const QLineEdit* box, int length) {
+    QString digits(length, u'0');
+    QString letter(QStringLiteral("W"));
+    int at = 0;
+    const QValidator* v = box->validator();
+    const bool digitsOnly =
+        v && v->validate(digits, at) != QValidator::Invalid && v->validate(letter, at) == QValidator::Invalid;
+    if (digitsOnly || (length > LongestCode && length <= LongestNumber)) return digits;
+    if (length <= LongestCode) return QString(length, u'W');
+    return {};
+}
+}  // namespace
+
+void fitField(QLineEdit* box) {
+    const int length = box->maxLength();
+    const bool fixed = length < QLineEdit().maxLength();
+    const auto* own = dynamic_cast<const ShowsWidest*>(box);
+    QString widest = own ? own->widestText() : QString();
+    if (widest.isEmpty() && fixed) widest = widestOfLength(box, length);
+    if (!widest.isEmpty()) {
+        const int text = widestWidth(box, widest);
+        fitToWidth(box, text);
+        if (fixed) box->setMaximumWidth(std::max(widthFor(box, text), box->minimumWidth()));
+        return;
+    }
+    if (!fixed) return;
+    const int average = QFontMetrics(box->font()).averageCharWidth();
+    box->setMaximumWidth(std::max(widthFor(box, average * length), box->minimumWidth()));
+    fitToWidth(box, average * std::min(length, MaisLargoAberto));
+}
+
 void fitFieldsToLengths(QWidget* window) {
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        const int length = box->maxLength();
         // A box's own editor (a spin box's, a combo's) is sized by its box.
         QWidget* parent = box->parentWidget();
-        if (length >= QLineEdit().maxLength() || qobject_cast<QAbstractSpinBox*>(parent) ||
-            qobject_cast<QComboBox*>(parent))
-            continue;
-        const int average = QFontMetrics(box->font()).averageCharWidth();
-        const int holds = widthFor(box, average * length);
-        box->setMaximumWidth(std::max(holds, box->minimumWidth()));
-        fitToWidth(box, average * std::min(length, MaisLargoAberto));
+        if (!qobject_cast<QAbstractSpinBox*>(parent) && !qobject_cast<QComboBox*>(parent)) fitField(box);
     }
 }
 

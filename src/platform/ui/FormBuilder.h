@@ -61,11 +61,28 @@ void fitToText(QWidget* field, const QString& widest);
 // The same for a text of `characters` characters of average width (a name of that length).
 void fitToLength(QWidget* field, int characters);
 
-// Sizes every line field of `window` that holds a fixed number of characters to about that many:
-// never wider, so that a box that stops at 24 characters does not look as if it took a line, and not
-// narrower (up to a limit) than what it holds. Runs when the window opens, after its load, so that
-// every window gets it whoever set the lengths.
+// A field that knows the widest text it can show (a mask laid out whole, an amount at its limit). In
+// that text a digit stands for the font's widest digit and a letter for its widest capital.
+class ShowsWidest {
+  public:
+    virtual ~ShowsWidest() = default;
+    virtual QString widestText() const = 0;
+};
+
+// Sizes every line field of `window` by the font's own measure of the widest value it accepts, so that
+// a full-length code, number or registration shows whole: a field that says its widest text
+// (ShowsWidest) is never narrower than it; one of a fixed number of characters holds that many of the
+// widest digit where it takes digits only, of the widest capital up to 5 characters (a state, a
+// species, a series), of the widest digit up to 18 (a registration, a CNPJ, a phone), and of average
+// width beyond (a name, a remark, which may scroll); it is never wider than that, and never narrower up
+// to 60 characters. Runs when the window opens, after its load, so that every window gets it whoever
+// set the lengths.
 void fitFieldsToLengths(QWidget* window);
+// The same for one field, for a field whose mask or length changes after its window opened.
+void fitField(QLineEdit* field);
+// The width in pixels of `widest` in `field`'s font, a digit as the widest digit and a letter as the
+// widest capital (ShowsWidest).
+int widestWidth(const QWidget* field, const QString& widest);
 
 // Widens `window` (a dialog, or the frame of a child window) so that its caption is never cut, with
 // room for the title bar's icon and buttons.
