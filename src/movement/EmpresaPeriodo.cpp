@@ -37,9 +37,9 @@ EmpresaPeriodo::EmpresaPeriodo(QWidget& janela, Controles controles, platform::d
     c_.txtCodigo->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c_.txtCodigo));
     using namespace platform::ui;
-    // The code, the period and the longest name are shown whole, however narrow the window opens.
+    // The code and the longest name are shown whole, however narrow the window opens (the period field
+    // is fitted to its mask as every masked field is).
     fitToText(c_.txtCodigo, QStringLiteral("0000"));
-    fitToText(c_.tdbAnomes, QStringLiteral("00/0000"));
     fitToLength(c_.lblNome, TamanhoNome);
     onGotFocus(c_.txtCodigo, this, &EmpresaPeriodo::txtCodigo_GotFocus);
     onLostFocus(c_.txtCodigo, this, &EmpresaPeriodo::txtCodigo_LostFocus);

@@ -92,6 +92,9 @@ void fitToLength(QWidget* field, int characters) {
     fitToWidth(field, QFontMetrics(field->font()).averageCharWidth() * characters);
 }
 
+namespace {
+// The width in pixels of `widest` in `field`'s font, a digit as the widest digit and a letter as the
+// widest capital (ShowsWidest).
 int widestWidth(const QWidget* field, const QString& widest) {
     const QFontMetricsF m(field->font());
     qreal digit = 0, capital = 0;
@@ -102,7 +105,6 @@ int widestWidth(const QWidget* field, const QString& widest) {
     return qCeil(width);
 }
 
-namespace {
 // The widest text a field of `length` characters without a text of its own takes (ShowsWidest).
 QString widestOfLength(const QLineEdit* box, int length) {
     QString digits(length, u'0');

@@ -80,9 +80,6 @@ class ShowsWidest {
 void fitFieldsToLengths(QWidget* window);
 // The same for one field, for a field whose mask or length changes after its window opened.
 void fitField(QLineEdit* field);
-// The width in pixels of `widest` in `field`'s font, a digit as the widest digit and a letter as the
-// widest capital (ShowsWidest).
-int widestWidth(const QWidget* field, const QString& widest);
 
 // Widens `window` (a dialog, or the frame of a child window) so that its caption is never cut, with
 // room for the title bar's icon and buttons.
