@@ -38,8 +38,9 @@ Apuracao Atualiza_Saldo(Connection& movimento, int mes, Currency ImpostoEntradas
     const Apuracao a = ApuraIcms(ImpostoEntradas, ImpostoSaidas, PosIcms::LeOutrosDoMes(movimento, mes),
                                  SaldoCredorAnterior);
     PosIcms::GravaApuracao(movimento, mes, ImpostoSaidas, ImpostoEntradas, SaldoCredorAnterior);
-    if (mes != 12 && a.SaldoApurado < Currency())
-        PosIcms::GravaSaldoCredor(movimento, mes + 1, -a.SaldoApurado);
+    // The next month starts from what this one carries now, nothing when it ends with tax due: an
+    // assessment emitted again never leaves an earlier carry standing.
+    if (mes != 12) PosIcms::GravaSaldoCredor(movimento, mes + 1, a.devedor() ? Currency() : -a.SaldoApurado);
     trans.commit();
     return a;
 }

@@ -31,11 +31,10 @@ Apuracao ApuraIcms(Currency ImpostoEntradas, Currency ImpostoSaidas, const PosIc
                    Currency SaldoCredorAnterior);
 
 // Stores the assessment of month `mes` (1 to 12) in the position table of `movimento`: the month's
-// Saida, Entra and Scant (the credit carried in, as shown to the user), and, when the month ends with
-// a credit and is not December, that credit as the next month's Scant. A debit or zero balance leaves
-// the next month as it is. The month's other debits and credits are read here (null is 0). Both
-// updates run in one transaction: a failure or a refused item (ApuraIcms) throws and writes nothing.
-// Returns the assessment.
+// Saida, Entra and Scant (the credit carried in), and, but for December, the next month's Scant: the
+// credit the month ends with, 0 when it ends with zero or tax due. The month's other debits and credits are
+// read here (null is 0). Both updates run in one transaction: a failure or a refused item (ApuraIcms) throws
+// and writes nothing. Returns the assessment.
 Apuracao Atualiza_Saldo(Connection& movimento, int mes, Currency ImpostoEntradas, Currency ImpostoSaidas,
                         Currency SaldoCredorAnterior);
 

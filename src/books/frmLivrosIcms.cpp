@@ -26,6 +26,7 @@
 #include "platform/controls/TDBDate.h"
 #include "platform/controls/TDBNumber.h"
 #include "platform/report/PrintEngine.h"
+#include "platform/report/frmRelatorio.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Handlers.h"
@@ -96,7 +97,14 @@ frmLivrosIcms::frmLivrosIcms(QWidget* parent) : Form(parent) {
     empresa_->fechada = [this] { Ocioso(); };
     empresa_->semPeriodo = [this] { SemLivro(); };
     empresa_->aberta = [this](const movimento::Abertura&) { PeriodoConfirmado(); };
-    empresa_->CampoDoPeriodo(tdbSalCredAnt, [this] { MostraSaldoCredor(); });
+    empresa_->CampoDoPeriodo(
+        tdbSalCredAnt,
+        [this] {
+            return platform::db::Param(PosIcms::LeSaldoCredor(BancoMovimento, empresa_->Periodo().month()));
+        },
+        [this](const platform::db::Param& scant) {
+            MostraSaldoCredor(std::get<values::Currency>(scant.value()));
+        });
 
     using namespace platform::ui;
     onClick(OptEnt, this, &frmLivrosIcms::OptEnt_Click);
@@ -175,6 +183,8 @@ void frmLivrosIcms::Constroi() {
     tdbSalCredAnt = new platform::controls::TDBNumber(this);
     tdbSalCredAnt->setObjectName(QStringLiteral("tdbSalCredAnt"));
     tdbSalCredAnt->setMaxValue(values::Currency::fromRaw(MaiorValorImpresso));
+    // Erased, the credit is no zero: it waits blank for the month's stored credit.
+    tdbSalCredAnt->setNullAllowed(true);
     auto* valores = new QGridLayout;
     valores->addWidget(new QLabel(QStringLiteral("Nr.Última Página:"), this), 0, 0);
     valores->addWidget(txtNpag, 0, 1);
@@ -245,13 +255,17 @@ void frmLivrosIcms::PeriodoConfirmado() {
                                                       cmdEmissao, cmdInfoAdi, cmdCancelar, cmdRanual})
         w->setEnabled(true);
     setBackColor(txtNpag, platform::controls::White);
+    // The book still chosen sets its options and the credit field as its click does.
+    if (OptApu->isChecked())
+        OptApu_Click();
+    else
+        OptEnt_Click();
     PosIcms::CompletaMeses(BancoMovimento);
     platform::ui::setFocusTo(OptEnt);
 }
 
 // The month's carried credit as stored; a debit balance carries nothing.
-void frmLivrosIcms::MostraSaldoCredor() {
-    const auto scant = PosIcms::LeSaldoCredor(BancoMovimento, empresa_->Periodo().month());
+void frmLivrosIcms::MostraSaldoCredor(values::Currency scant) {
     // A stored credit beyond what can be typed is shown as stored: the assessment refuses it by name
     // rather than carry 0 in its place.
     const values::Currency maior = tdbSalCredAnt->MaxValue();
@@ -349,6 +363,8 @@ void frmLivrosIcms::cmdEmissao_Click() {
         }
         LivroParcial = true;
     }
+    // The assessment carries the month's credit as stored now, or the one the clerk typed over it.
+    if (OptApu->isChecked() && !empresa_->ValorDoPeriodo(tdbSalCredAnt)) return;
     TabelasDaEmissao(BancoCadastro());
     {
         platform::db::Transaction emissao(BancoCadastro());
@@ -416,16 +432,28 @@ void frmLivrosIcms::Imprime_Livro() {
     SemMovimento = false;
 
     std::function<void()> depois;
+    bool recusada = false;
     if (livro == LivroIcms::Apuracao)
-        depois = [this, mes, saldoAnterior] {
+        depois = [this, mes, saldoAnterior, &recusada] {
+            platform::db::Transaction gravacao(BancoMovimento);
+            // Another copy stored the month's credit while this one printed: the book just built carries
+            // a credit that no longer holds, and goes.
+            if (const QString aviso = empresa_->MudancaDoPeriodo(tdbSalCredAnt); !aviso.isEmpty()) {
+                gravacao.rollback();
+                recusada = true;
+                platform::ui::MsgBox(aviso, platform::ui::Msg::Critical, QStringLiteral("Atenção"));
+                return;
+            }
             Atualiza_Saldo(BancoMovimento, mes, Aliquotas.ImpostoEntradas, Aliquotas.ImpostoSaidas,
                            saldoAnterior);
+            gravacao.commit();
             // What was typed is now the month's stored credit.
             empresa_->Repreenche(tdbSalCredAnt);
         };
     const platform::report::QueriesOn linhas(BancoCadastro());
-    ImprimeLivro(
+    platform::report::frmRelatorio* previa = ImprimeLivro(
         relatorio, [&formulas] { return formulas; }, depois);
+    if (recusada && previa) previa->close();
 }
 
 // The dialog works on this window's open movement database, whatever another window opened since.

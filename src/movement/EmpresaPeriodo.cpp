@@ -15,9 +15,11 @@
 #include "platform/ui/Focus.h"
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Handlers.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/values/RuntimeError.h"
 #include "shell/EstadoGeral.h"
 #include "shell/Geral.h"
+#include "shell/JanelaCadastro.h"
 #include "shell/JanelaCadastroCampos.h"
 #include "shell/RotinasControles.h"
 
@@ -60,35 +62,83 @@ QString EmpresaPeriodo::PeriodoAtual() const {
     return periodo_.isValid() ? periodo_.toString(QStringLiteral("MM/yyyy")) : QString();
 }
 
-void EmpresaPeriodo::CampoDoPeriodo(QWidget* campo, std::function<void()> preenche) {
-    campos_.push_back({campo, std::move(preenche)});
+void EmpresaPeriodo::CampoDoPeriodo(QWidget* campo, std::function<platform::db::Param()> le,
+                                    std::function<void(const platform::db::Param&)> mostra) {
+    campos_.push_back({campo, std::move(le), std::move(mostra), false, std::nullopt, QDate()});
     shell::MarcaPreenchido(campo);
     MostraCamposDoPeriodo(true);
 }
 
-void EmpresaPeriodo::Repreenche(QWidget* campo) {
+EmpresaPeriodo::CampoPeriodo* EmpresaPeriodo::Campo(const QWidget* campo) {
     for (CampoPeriodo& c : campos_)
-        if (c.campo == campo && aberta_) {
-            c.preenche();
-            c.preenchido = true;
-            shell::MarcaPreenchido(campo);
-        }
+        if (c.campo == campo) return &c;
+    return nullptr;
+}
+
+void EmpresaPeriodo::Preenche(CampoPeriodo& c, const platform::db::Param& valor) {
+    c.lido = valor;
+    c.mesLido = periodo_;
+    c.mostra(valor);
+    c.preenchido = true;
+    shell::MarcaPreenchido(c.campo);
+}
+
+bool EmpresaPeriodo::Digitado(const CampoPeriodo& c) {
+    return shell::DigitadoDesde(c.campo) && !shell::TextoCampo(c.campo).trimmed().isEmpty();
+}
+
+void EmpresaPeriodo::Repreenche(QWidget* campo) {
+    if (CampoPeriodo* c = Campo(campo); c && aberta_) Preenche(*c, c->le());
+}
+
+std::optional<platform::db::Param> EmpresaPeriodo::ValorDoPeriodo(QWidget* campo) {
+    CampoPeriodo* c = Campo(campo);
+    if (!c || !aberta_) return shell::ValorCampo(campo);
+    const platform::db::Param agora = c->le();
+    if (!Digitado(*c)) {
+        Preenche(*c, agora);
+        return agora;
+    }
+    if (c->mesLido == periodo_ && c->lido && c->lido->value() != agora.value()) {
+        platform::ui::MsgBox(shell::AlteradoEmOutraEstacao(QStringLiteral("a gravação")),
+                             platform::ui::Msg::Critical, QStringLiteral("Atenção"));
+        return std::nullopt;
+    }
+    c->lido = agora;
+    c->mesLido = periodo_;
+    return shell::ValorCampo(campo);
+}
+
+QString EmpresaPeriodo::MudancaDoPeriodo(QWidget* campo) {
+    const CampoPeriodo* c = Campo(campo);
+    if (!c || !aberta_ || !c->lido || c->mesLido != periodo_ || c->le().value() == c->lido->value())
+        return {};
+    return shell::AlteradoEmOutraEstacao(QStringLiteral("a gravação"));
 }
 
 void EmpresaPeriodo::MostraCamposDoPeriodo(bool esquece) {
     const QDate periodo = c_.tdbAnomes->Value();
     const bool doMes = aberta_ && periodo.isValid() && QDate(periodo.year(), periodo.month(), 1) == periodo_;
     for (CampoPeriodo& c : campos_) {
-        if (esquece) {
+        // A value erased is none: the field is the program's again.
+        if (esquece || (shell::DigitadoDesde(c.campo) && !Digitado(c))) {
             shell::MarcaPreenchido(c.campo);
             c.preenchido = !doMes;
         }
-        if (shell::DigitadoDesde(c.campo) || c.preenchido == doMes) continue;
-        c.preenchido = doMes;
-        if (doMes) {
-            c.preenche();
+        if (Digitado(c)) {
+            // A value typed under another month stands over this month's stored value as it is now.
+            if (doMes && c.mesLido != periodo_) {
+                c.lido = c.le();
+                c.mesLido = periodo_;
+            }
             continue;
         }
+        if (c.preenchido == doMes) continue;
+        if (doMes) {
+            Preenche(c, c.le());
+            continue;
+        }
+        c.preenchido = false;
         shell::EsvaziaCampo(c.campo);
         // Blank, not a zero the month does not hold.
         if (auto* numero = qobject_cast<platform::controls::TDBNumber*>(c.campo)) numero->setText(QString());
@@ -179,7 +229,12 @@ void EmpresaPeriodo::tdbAnomes_LostFocus() {
 }
 
 bool EmpresaPeriodo::ConfirmaPendente(QAbstractButton* botao) {
-    if (!pendente_ || botao == c_.cmdPesqe || Fechando()) return true;
+    if (botao == c_.cmdPesqe || Fechando()) return true;
+    if (!pendente_) {
+        // A field left blank is filled before the button reads it.
+        MostraCamposDoPeriodo();
+        return true;
+    }
     Confirma();
     return aberta_;
 }

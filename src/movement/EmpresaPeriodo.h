@@ -4,10 +4,12 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "movement/ArquivoMovimento.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Param.h"
 #include "platform/db/Recordset.h"
 
 class QAbstractButton;
@@ -82,15 +84,27 @@ class EmpresaPeriodo : public QObject {
     // lookup; the code is then locked until the session ends (Cancelar, the search).
     QLabel* lblTpescri = nullptr;
 
-    // A field the open period fills with its month's stored value (the books' carried credit): `preenche`
-    // shows it. The field shows that month's value or nothing: it is filled as the period opens and
-    // blank while the period field shows another month (being typed, or left by a click before it is
-    // confirmed). A value the clerk typed into it since it was filled is the clerk's: no confirmation
-    // replaces it, and it goes only with the company (Cancelar, the company search).
-    void CampoDoPeriodo(QWidget* campo, std::function<void()> preenche);
+    // A field the open period fills with its month's stored value (the books' carried credit): `le`
+    // reads that value (on the movement connection, of the confirmed month), `mostra` shows it. The
+    // field shows that month's value or nothing: it is filled as the period opens and blank while the
+    // period field shows another month (being typed, or left by a click before it is confirmed). A
+    // value the clerk typed into it since it was filled is the clerk's: no confirmation replaces it,
+    // and it goes only with the company (Cancelar, the company search). A field the clerk left blank
+    // holds no value: the confirmation and any button of the window fill it again.
+    void CampoDoPeriodo(QWidget* campo, std::function<platform::db::Param()> le,
+                        std::function<void(const platform::db::Param&)> mostra);
     // The period's field shows the stored value again (the window stored what the clerk typed, or
-    // another window changed what is stored): `preenche` runs, whatever was typed.
+    // another window changed what is stored): it is filled, whatever was typed.
     void Repreenche(QWidget* campo);
+    // The value a button of the window writes from the period's field, as the month stores it now:
+    // the stored value when the clerk typed none (shown then), or the value typed. A value typed over
+    // a stored one that another copy changed since the field was filled (or, typed under another
+    // month, since this month was confirmed) is refused with the record frame's message: nothing is
+    // returned, the typed value stays.
+    std::optional<platform::db::Param> ValorDoPeriodo(QWidget* campo);
+    // Inside the write that stores what ValorDoPeriodo gave: the record frame's message when another
+    // copy changed the stored value since, empty while it is as read.
+    QString MudancaDoPeriodo(QWidget* campo);
 
     qint64 CodigoEmpresa() const { return codigoEmpresa_; }
     // The confirmed period: its first day; PeriodoAtual as "mm/yyyy".
@@ -111,9 +125,18 @@ class EmpresaPeriodo : public QObject {
   private:
     struct CampoPeriodo {
         QWidget* campo;
-        std::function<void()> preenche;
+        std::function<platform::db::Param()> le;
+        std::function<void(const platform::db::Param&)> mostra;
         bool preenchido = false;
+        // The stored value of month `mesLido` as last read: what the field was filled with, or what a
+        // typed value stands over.
+        std::optional<platform::db::Param> lido;
+        QDate mesLido;
     };
+    CampoPeriodo* Campo(const QWidget* campo);
+    void Preenche(CampoPeriodo& c, const platform::db::Param& valor);
+    // The clerk typed a value into the field (a blank is none).
+    static bool Digitado(const CampoPeriodo& c);
     // Fills or blanks the period's fields by the month the period field shows; `esquece` (the company
     // is gone) blanks also what the clerk typed.
     void MostraCamposDoPeriodo(bool esquece = false);

@@ -596,9 +596,13 @@ QString MudancaDaLinha(const std::vector<platform::db::Field>& carregado,
                QStringLiteral(" não foi realizada !");
     for (const auto& antes : carregado)
         if (conta(antes.name()) && !antes.sameValue(atual.Fields(antes.name())))
-            return QStringLiteral("Registro alterado em outra estação depois de carregado, ") + operacao +
-                   QStringLiteral(" não foi realizada !");
+            return AlteradoEmOutraEstacao(operacao);
     return {};
+}
+
+QString AlteradoEmOutraEstacao(const QString& operacao) {
+    return QStringLiteral("Registro alterado em outra estação depois de carregado, ") + operacao +
+           QStringLiteral(" não foi realizada !");
 }
 
 QString JanelaCadastro::MudancaDoRegistro(const QString& operacao) {

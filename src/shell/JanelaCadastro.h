@@ -142,6 +142,9 @@ struct DefinicaoCadastro {
 QString MudancaDaLinha(const std::vector<platform::db::Field>& carregado,
                        const platform::db::Recordset& atual, const std::function<bool(const QString&)>& conta,
                        const QString& operacao);
+// What a save refused over another copy's change says: "Registro alterado em outra estação depois de
+// carregado, " + `operacao` + " não foi realizada !".
+QString AlteradoEmOutraEstacao(const QString& operacao);
 
 // The record-window frame: key lookup on leaving the key field, load or offer a new record, save
 // through the error list, delete, cancel, the sorted list that follows the changes, the close guard,

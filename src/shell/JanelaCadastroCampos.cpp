@@ -4,14 +4,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 #include "platform/controls/Colors.h"
 #include "platform/controls/MaskEdBox.h"
+#include "platform/controls/MultiLineText.h"
 #include "platform/controls/TDBDate.h"
 #include "platform/controls/TDBNumber.h"
 #include "platform/ui/MsgBox.h"
@@ -27,39 +28,49 @@ namespace {
 
 const QString NomeMemoria = QStringLiteral("rt_valorGravado");
 
-// Any key or paste that edits a field, even when the text comes out as it was (0 typed over 0,00,
-// an empty date erased).
-bool Edita(const QKeyEvent* k) {
-    if (k->matches(QKeySequence::Paste) || k->matches(QKeySequence::Cut) || k->matches(QKeySequence::Undo) ||
-        k->matches(QKeySequence::Redo) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
-        return true;
-    const bool simples = !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    return simples && !k->text().isEmpty() && k->text()[0].isPrint();
+// What a change of the field changes: its text, or whether it is ticked.
+QString Estado(const QWidget* campo) {
+    if (auto* k = qobject_cast<const QAbstractButton*>(campo))
+        return k->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    return TextoCampo(campo);
 }
 
-// The stored value a field was given, kept while it cannot show it and nothing changed the field.
+// The stored value a field was given, kept while it cannot show it and nothing changed the field; and
+// whether the clerk edited it. An edit is a change of the field the clerk made (Qt's "edited by the
+// user": textEdited, activated, clicked) that left it other than it was: a key the field refuses, one
+// that finds nothing to remove, a paste or a choice of what it already holds edit nothing.
 class MemoriaCampo : public QObject {
   public:
-    explicit MemoriaCampo(QWidget* campo) : QObject(campo) {
+    explicit MemoriaCampo(QWidget* campo) : QObject(campo), campo_(campo), estado_(Estado(campo)) {
         setObjectName(NomeMemoria);
         campo->installEventFilter(this);
-        const auto solta = [this] { Solta(); };
+        const auto muda = [this] { Muda(); };
+        // A text field tells the edit before the change it makes.
+        const auto edita = [this] { editando_ = true; };
+        // A list or a box tells the choice after the change it made.
+        const auto escolhe = [this] {
+            if (std::exchange(mudouNaEscolha_, false)) digitado = true;
+        };
         if (auto* e = qobject_cast<QLineEdit*>(campo)) {
-            connect(e, &QLineEdit::textChanged, this, solta);
-            // A paste or a drop by the mouse is typing too.
-            connect(e, &QLineEdit::textEdited, this, [this] { digitado = true; });
-        } else if (auto* t = qobject_cast<QPlainTextEdit*>(campo))
-            connect(t, &QPlainTextEdit::textChanged, this, solta);
-        else if (auto* c = qobject_cast<QComboBox*>(campo)) {
-            connect(c, &QComboBox::currentIndexChanged, this, solta);
-            connect(c, &QComboBox::activated, this, solta);
-            connect(c, &QComboBox::editTextChanged, this, solta);
+            connect(e, &QLineEdit::textEdited, this, edita);
+            connect(e, &QLineEdit::textChanged, this, muda);
+        } else if (auto* m = qobject_cast<MultiLineText*>(campo)) {
+            connect(m, &MultiLineText::textEdited, this, edita);
+            connect(m, &QPlainTextEdit::textChanged, this, muda);
+        } else if (auto* t = qobject_cast<QPlainTextEdit*>(campo)) {
+            connect(t, &QPlainTextEdit::textChanged, this, muda);
+        } else if (auto* c = qobject_cast<QComboBox*>(campo)) {
+            connect(c, &QComboBox::currentIndexChanged, this, muda);
+            connect(c, &QComboBox::editTextChanged, this, muda);
+            connect(c, &QComboBox::activated, this, escolhe);
         } else if (auto* k = qobject_cast<QAbstractButton*>(campo)) {
-            connect(k, &QAbstractButton::toggled, this, solta);
-            connect(k, &QAbstractButton::clicked, this, solta);
+            connect(k, &QAbstractButton::toggled, this, muda);
+            connect(k, &QAbstractButton::clicked, this, escolhe);
         } else if (qobject_cast<QGroupBox*>(campo)) {
-            for (auto* opcao : campo->findChildren<QAbstractButton*>())
-                connect(opcao, &QAbstractButton::toggled, this, solta);
+            for (auto* opcao : campo->findChildren<QAbstractButton*>()) {
+                connect(opcao, &QAbstractButton::toggled, this, muda);
+                connect(opcao, &QAbstractButton::clicked, this, escolhe);
+            }
         }
     }
     static MemoriaCampo* De(const QWidget* campo) {
@@ -77,13 +88,37 @@ class MemoriaCampo : public QObject {
     bool digitado = false;
 
   protected:
+    // A choice starts with the clerk's key, click or wheel: a change before it was the program's.
     bool eventFilter(QObject* /*alvo*/, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && Edita(static_cast<QKeyEvent*>(e))) {
-            Solta();
-            digitado = true;
+        switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::Wheel:
+                mudouNaEscolha_ = false;
+                break;
+            default:
+                break;
         }
         return false;
     }
+
+  private:
+    // The field is read as it stands, not from the signal: a change that a handler of the edit made
+    // (a refused character taken out) is reported afterwards with the text as it was edited.
+    void Muda() {
+        const QString agora = Estado(campo_);
+        const bool editado = std::exchange(editando_, false);
+        if (agora == estado_) return;
+        estado_ = agora;
+        Solta();
+        if (editado) digitado = true;
+        mudouNaEscolha_ = true;
+    }
+
+    QWidget* campo_;
+    QString estado_;
+    bool editando_ = false;
+    bool mudouNaEscolha_ = false;
 };
 
 // An amount as stored, every decimal kept: "922337203685477,5807".

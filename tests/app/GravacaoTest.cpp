@@ -209,7 +209,8 @@ TEST_F(GravacaoTest, ASaveChangesOnlyTheColumnsOfTheFieldsTyped) {
                 if (campo) {
                     clickInto(control(janela, QString::fromLatin1(campo)));
                     pressKey(Qt::Key_A, Qt::ControlModifier);
-                    typeText(QString::fromUtf8(j.texto));
+                    // Typed again, the text of the typed step would change nothing.
+                    typeText(QString::fromUtf8(j.texto).repeated(outraCopia ? 2 : 1));
                 }
                 // Nothing typed: the focus only passes through the fields.
                 for (int i = 0; !campo && i < 40; ++i) pressTab();
@@ -239,7 +240,8 @@ TEST_F(GravacaoTest, ASaveChangesOnlyTheColumnsOfTheFieldsTyped) {
             EXPECT_EQ(outraCopia,
                       aceita.mensagens.contains(QStringLiteral(
                           "Registro alterado em outra estação depois de carregado, a gravação não "
-                          "foi realizada !")));
+                          "foi realizada !")))
+                << (campo ? campo : "");
             platform::ui::destroyAllForms();
             settle();
             if (!j.campo) break;

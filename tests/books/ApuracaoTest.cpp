@@ -23,21 +23,21 @@ Posicao posicao(Connection& db, int mes) {
 
 }  // namespace
 
-TEST(ApuracaoTest, StoresTheMonthAndCarriesOnlyACreditBalanceBeforeDecember) {
+TEST(ApuracaoTest, StoresTheMonthAndCarriesItsBalanceIntoTheNextBeforeDecember) {
     struct Caso {
         const char* nome;
         int mes;
         double entradas, saidas, anterior;
         PosIcms::OutrosValores outros;
         double saldoApurado;
-        double proximoScant;      // the next month's Scant afterwards (it starts at 77)
+        double proximoScant;      // the next month's Scant afterwards (it starts at 77, an earlier carry)
         const char* recusa = "";  // why nothing is written
     };
     const Caso casos[] = {
         {"worked example", 3, 1000, 700, 200, {}, -500, 500},
         {"December is not carried", 12, 1000, 700, 200, {}, -500, 77},
-        {"debits equal to credits", 5, 1000, 1200, 200, {}, 0, 77},
-        {"a debit balance leaves the next month", 5, 1000, 1500, 200, {}, 300, 77},
+        {"debits equal to credits carry nothing", 5, 1000, 1200, 200, {}, 0, 0},
+        {"a debit balance carries nothing", 5, 1000, 1500, 200, {}, 300, 0},
         {"other debits and credits count",
          6,
          1000,

@@ -307,8 +307,9 @@ TEST_F(frmMovIcmsGravaTest, ARefusedWriteKeepsTheDocument) {
 }
 
 // A value another tool stored that the window cannot show as stored is named when the document is
-// shown, and Gravar writes it back byte for byte unless the clerk typed into its field (even the very
-// text shown); the rules judge the document as stored, so what they refuse is refused by name.
+// shown, and Gravar writes it back byte for byte unless the clerk's typing changed its field (a key that
+// changes nothing is none); the rules judge the document as stored, so what they refuse is refused by
+// name.
 TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
     cadastro.Execute("UPDATE Empresas SET TpIss = '51'");
     QPointer<frmMovIss> iss = static_cast<frmMovIss*>(platform::ui::ShowInstance(new frmMovIss));
@@ -347,9 +348,9 @@ TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
          "Data de emissão posterior ao período", "demiss", "'2003-04-01'"},
         {0, "datalan = NULL", "Data de lançamento ausente", "", "", "Todo registro deve ter uma data !",
          "datalan", "NULL"},
-        // A date shown empty and erased is no date.
+        // A date shown empty, Delete finding nothing to erase: the stored date is judged and kept.
         {0, "demiss = '9999-12-31'", "Data de emissão fora do período: 31/12/9999", "tdbDemiss", "",
-         "Data de emissão ausente", "demiss", "'9999-12-31'"},
+         "Data de emissão posterior ao período", "demiss", "'9999-12-31'"},
         {0,
          "especie = 'NFEX', serie = 'ABCD', codfiscal = '1.102.999.999', tipolan = '123', "
          "docinicial = '1234567', observ = " +

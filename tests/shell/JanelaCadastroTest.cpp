@@ -141,7 +141,8 @@ TEST_F(JanelaCadastroTest, ASaveRefusedByItsRulesChangesNothing) {
 }
 
 // A save writes the column of a field only when the clerk typed into it, even a value it shows as stored;
-// a stored text longer than its field is named when shown and so kept whole unless typed over.
+// a stored text longer than its field is named when shown and so kept whole unless typed over: keys the
+// full field refuses type nothing, a character erased and typed again does.
 TEST_F(JanelaCadastroTest, ASaveWritesOnlyTheColumnsOfTheFieldsTyped) {
     w->txtDescri->setMaxLength(4);
     db.Execute(QStringLiteral("CREATE TABLE Escritas (coluna TEXT)"));
@@ -152,10 +153,13 @@ TEST_F(JanelaCadastroTest, ASaveWritesOnlyTheColumnsOfTheFieldsTyped) {
         int codigo;
         const char *digitado, *depois;
         int escritas;
-    } casos[] = {{10, "", "Dez", 0}, {10, "s", "Dezs", 1}, {30, "", "Trinta", 1}, {30, "Trin", "Trin", 2}};
+        bool apaga = false;
+    } casos[] = {{10, "", "Dez", 0},         {10, "s", "Dezs", 1},          {30, "", "Trinta", 1},
+                 {30, "Trin", "Trinta", 1}, {30, "n", "Trin", 2, true}};
     for (const auto& c : casos) {
         if (c.codigo == 30) script->expectKept("Descri: Trinta");
         Chave(QString::number(c.codigo));
+        if (c.apaga) pressKey(Qt::Key_Backspace);
         typeText(QString::fromLatin1(c.digitado));
         Grava();
         EXPECT_EQ(Descri(c.codigo), QString::fromLatin1(c.depois)) << c.digitado;

@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QSignalBlocker>
 
 #include "platform/ui/KeyFilter.h"
 
@@ -57,6 +58,19 @@ void MaskEdBox::refresh(int cursor) {
     setCursorPosition(std::clamp(cursor, 0, engine_.length()));
 }
 
+void MaskEdBox::userEdit(const std::function<void()>& edit) {
+    const QString before = QLineEdit::text();
+    {
+        // The engine's text is shown through QLineEdit::setText, which Qt reports as the program's.
+        const QSignalBlocker quiet(this);
+        edit();
+    }
+    const QString after = QLineEdit::text();
+    if (after == before) return;
+    emit textEdited(after);
+    emit textChanged(after);
+}
+
 void MaskEdBox::clearSelectionOrAt(int pos, bool backwards) {
     if (hasSelectedText()) {
         const int start = selectionStart();
@@ -84,13 +98,15 @@ void MaskEdBox::pasteText(const QString& text) {
         insert(t);
         return;
     }
-    int start = cursorPosition();
-    if (hasSelectedText()) {
-        start = selectionStart();
-        engine_.clearRange(start, selectionLength());
-    }
-    const int after = engine_.paste(start, t);
-    refresh(engine_.nextInput(after));
+    userEdit([&] {
+        int start = cursorPosition();
+        if (hasSelectedText()) {
+            start = selectionStart();
+            engine_.clearRange(start, selectionLength());
+        }
+        const int after = engine_.paste(start, t);
+        refresh(engine_.nextInput(after));
+    });
 }
 
 void MaskEdBox::keyPressEvent(QKeyEvent* event) {
@@ -105,17 +121,13 @@ void MaskEdBox::keyPressEvent(QKeyEvent* event) {
     if (event->matches(QKeySequence::Cut)) {
         if (hasSelectedText()) {
             QApplication::clipboard()->setText(selectedText());
-            clearSelectionOrAt(cursorPosition(), false);
+            userEdit([&] { clearSelectionOrAt(cursorPosition(), false); });
         }
         return;
     }
     if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) return;
-    if (event->key() == Qt::Key_Backspace) {
-        clearSelectionOrAt(cursorPosition(), true);
-        return;
-    }
-    if (event->key() == Qt::Key_Delete) {
-        clearSelectionOrAt(cursorPosition(), false);
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
+        userEdit([&] { clearSelectionOrAt(cursorPosition(), event->key() == Qt::Key_Backspace); });
         return;
     }
     const QString t = event->text();
@@ -124,11 +136,12 @@ void MaskEdBox::keyPressEvent(QKeyEvent* event) {
         int start = cursorPosition();
         if (hasSelectedText()) start = selectionStart();
         const int p = engine_.nextInput(start);
-        if (p < engine_.length() && engine_.accepts(p, t[0])) {
-            if (hasSelectedText()) engine_.clearRange(selectionStart(), selectionLength());
-            const int after = engine_.type(p, t[0]);
-            refresh(engine_.nextInput(after));
-        }
+        if (p < engine_.length() && engine_.accepts(p, t[0]))
+            userEdit([&] {
+                if (hasSelectedText()) engine_.clearRange(selectionStart(), selectionLength());
+                const int after = engine_.type(p, t[0]);
+                refresh(engine_.nextInput(after));
+            });
         return;
     }
     QLineEdit::keyPressEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 #include "platform/controls/MaskEngine.h"
 #include "platform/ui/FormBuilder.h"
@@ -11,7 +12,9 @@ namespace platform::controls {
 // positions and skips the literals, Backspace and Delete empty positions, and a paste types its
 // characters in order; Text keeps the "_" prompts (unless PromptInclude is false, when unfilled
 // positions read as blanks). Without a mask it is a plain text field. Use these members, not
-// QLineEdit::setText, to change its text.
+// QLineEdit::setText, to change its text. An edit of the user that changes the text is reported as Qt
+// reports typing (textEdited, then textChanged); a key the mask refuses, or one that finds nothing to
+// remove, reports nothing.
 class MaskEdBox : public QLineEdit, public ui::ShowsWidest {
     Q_OBJECT
   public:
@@ -36,7 +39,7 @@ class MaskEdBox : public QLineEdit, public ui::ShowsWidest {
     // The mask laid out whole, each input position as a digit or, where it takes letters, a letter;
     // nothing without a mask.
     QString widestText() const override;
-    // Types a text as a paste does.
+    // Types a text as a paste does (an edit of the user).
     void pasteText(const QString& text);
 
   protected:
@@ -46,6 +49,8 @@ class MaskEdBox : public QLineEdit, public ui::ShowsWidest {
     void mousePressEvent(QMouseEvent* event) override;
     // Shows the engine's text with the cursor at `cursor`.
     void refresh(int cursor);
+    // Runs `edit`, an edit of the user, and reports the change of text it made as typing.
+    void userEdit(const std::function<void()>& edit);
 
   private:
     void clearSelectionOrAt(int pos, bool backwards);

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QSignalBlocker>
 
 #include "platform/ui/Focus.h"
 #include "platform/ui/KeyFilter.h"
@@ -33,6 +34,19 @@ int MultiLineText::room() const {
            static_cast<int>(textCursor().selectedText().size());
 }
 
+void MultiLineText::userEdit(const std::function<void()>& edit) {
+    const QString before = toPlainText();
+    {
+        // Qt reports every change of a multi-line field alike, the program's and the user's.
+        const QSignalBlocker quiet(this);
+        edit();
+    }
+    const QString after = toPlainText();
+    if (after == before) return;
+    emit textEdited(after);
+    emit textChanged();
+}
+
 void MultiLineText::keyPressEvent(QKeyEvent* event) {
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
@@ -41,7 +55,24 @@ void MultiLineText::keyPressEvent(QKeyEvent* event) {
     }
     const QString t = event->text();
     if (plain && t.size() == 1 && t[0].isPrint() && room() <= 0) return;
-    QPlainTextEdit::keyPressEvent(event);
+    userEdit([&] { QPlainTextEdit::keyPressEvent(event); });
+}
+
+void MultiLineText::inputMethodEvent(QInputMethodEvent* event) {
+    userEdit([&] { QPlainTextEdit::inputMethodEvent(event); });
+}
+
+void MultiLineText::contextMenuEvent(QContextMenuEvent* event) {
+    userEdit([&] { QPlainTextEdit::contextMenuEvent(event); });
+}
+
+void MultiLineText::dropEvent(QDropEvent* event) {
+    userEdit([&] { QPlainTextEdit::dropEvent(event); });
+}
+
+// The middle button pastes the selection where the system has one.
+void MultiLineText::mouseReleaseEvent(QMouseEvent* event) {
+    userEdit([&] { QPlainTextEdit::mouseReleaseEvent(event); });
 }
 
 bool MultiLineText::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace platform::controls {
 
 // A multi-line text field: Tab and Enter move the focus like in every other field (no line is broken
-// by Enter), and MaxLength holds for typed and pasted text alike (0: no limit).
+// by Enter), and MaxLength holds for typed and pasted text alike (0: no limit). An edit of the user
+// (a key, a paste, a drop, the context menu) that changes the text is reported by textEdited, then
+// textChanged, as a line field reports it; one that leaves the text as it was reports nothing.
 class MultiLineText : public QPlainTextEdit {
     Q_OBJECT
   public:
@@ -16,13 +19,22 @@ class MultiLineText : public QPlainTextEdit {
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int length) { maxLength_ = length; }
 
+  signals:
+    void textEdited(const QString& text);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
 
   private:
     int room() const;
+    // Runs `edit`, an edit of the user, and reports the change of text it made as typing.
+    void userEdit(const std::function<void()>& edit);
     int maxLength_ = 0;
 };
 

@@ -117,7 +117,8 @@ void TDBDate::MostraMes(const QDate& dia) {
 void TDBDate::Escolhe(int linha, int coluna) {
     const QTableWidgetItem* celula = diasCalendario_->item(linha, coluna);
     if (!celula || !(celula->flags() & Qt::ItemIsEnabled)) return;
-    setValue(QDate(mesMostrado_.year(), mesMostrado_.month(), celula->text().toInt()));
+    // A day chosen is the user's edit, as a date typed is.
+    userEdit([&] { setValue(QDate(mesMostrado_.year(), mesMostrado_.month(), celula->text().toInt())); });
     calendario_->close();
     activateWindow();
     setFocus(Qt::PopupFocusReason);
