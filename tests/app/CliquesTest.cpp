@@ -634,8 +634,10 @@ TEST_F(CliquesTest, EveryFieldOfEveryWindowLetsTheClickChooseAndSairLeave) {
 // by the click on any button but the exits, with its checks and messages, before the button runs (also
 // after a click into another field, which confirms nothing); a year without a movement file is told and
 // nothing is printed. The carried credit shows only the month the period field shows (nothing while
-// another is pending), and a credit typed into it is the one printed and carried, whatever button
-// confirms the period.
+// another is pending). A credit typed into it is the one printed and carried, whatever button confirms
+// the period; keys that change nothing are no typing, and a credit erased is none: the month's credit
+// as stored when the button runs is printed, carried and shown. A credit typed over one another copy
+// stored since the field was filled is refused by name, and nothing is printed or stored.
 TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
     books::RegistraRelatorios();
     platform::report::PEOpenEngine();
@@ -648,23 +650,36 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         const char* periodo;  // 2005 has no movement file
         const char* antes;    // a button clicked before the emission
         const char* botao = emite;
-        bool credito = false;           // the assessment, with 250 typed as the credit carried into the month
+        // The assessment, with keys typed into the carried credit once the period is typed: "" none, "x" a
+        // letter refused, "\b" BackSpace in the blank field, "250-" 250 then erased and left by Tab.
+        const char* credito = nullptr;
         bool tab = false;               // the period confirmed by Enter before the credit is typed
         const char* dialogo = nullptr;  // the dialog the button opens
+        const char* marco = nullptr;    // keys typed at the end of March's credit (100,00) first
+        const char* outra = nullptr;    // April's credit another copy stores just before the button
+        const char* carrega = "250";    // the credit printed and carried into April and May; none: refused
     } casos[] = {{"frmLivrosIcms", "042004", nullptr},
                  {"frmLivrosIcms", "042004", "OptSai"},
                  {"frmLivrosIcms", "012005", nullptr},
                  {"frmLivrosIss", "042004", nullptr},
                  {"frmLivrosIss", "042004", "txtNpag"},
                  {"frmLivrosIss", "012005", nullptr},
-                 {"frmLivrosIcms", "042004", nullptr, emite, true},
-                 {"frmLivrosIcms", "042004", nullptr, emite, true, true},
-                 {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", true, false, "frmInfoAdi"},
-                 {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", true, true, "frmInfoAdi"},
-                 {"frmLivrosIcms", "042004", nullptr, "cmdRanual", true, false, "frmPos_Anual"}};
+                 {"frmLivrosIcms", "042004", nullptr, emite, "250"},
+                 {"frmLivrosIcms", "042004", nullptr, emite, "250", true},
+                 {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", "250", false, "frmInfoAdi"},
+                 {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", "250", true, "frmInfoAdi"},
+                 {"frmLivrosIcms", "042004", nullptr, "cmdRanual", "250", false, "frmPos_Anual"},
+                 {"frmLivrosIcms", "042004", nullptr, emite, "\b", false, nullptr, nullptr, nullptr, "40"},
+                 {"frmLivrosIcms", "042004", nullptr, emite, "x", false, nullptr, nullptr, nullptr, "40"},
+                 {"frmLivrosIcms", "042004", nullptr, emite, "", false, nullptr, "x", nullptr, "40"},
+                 {"frmLivrosIcms", "042004", nullptr, emite, "250-", false, nullptr, nullptr, nullptr, "40"},
+                 {"frmLivrosIcms", "042004", nullptr, emite, "250-", true, nullptr, nullptr, nullptr, "40"},
+                 {"frmLivrosIcms", "042004", nullptr, emite, "", true, nullptr, nullptr, "60", "60"},
+                 {"frmLivrosIcms", "042004", nullptr, emite, "250", true, nullptr, nullptr, "60", nullptr}};
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.janela) + c.periodo + c.botao + (c.credito ? " credito" : "") +
-                     (c.tab ? " tab" : ""));
+        SCOPED_TRACE(std::string(c.janela) + c.periodo + c.botao + " credito " +
+                     (c.credito ? c.credito : "-") + (c.tab ? " tab" : "") + (c.marco ? " marco" : "") +
+                     (c.outra ? " outra" : ""));
         for (const auto& [mes, credito] : {std::pair{3, "100"}, {4, "40"}, {5, "0"}})
             PosIcms::GravaSaldoCredor(movimento, mes, C(credito));
         app::JanelasDoPrograma().at(QString::fromLatin1(c.janela))();
@@ -672,7 +687,14 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         auto* w = qobject_cast<Form*>(host->mdiArea()->activeSubWindow()->widget());
         Marco2004(*this, w);
         auto* credito = w->findChild<platform::controls::TDBNumber*>(QStringLiteral("tdbSalCredAnt"));
+        const QString digitado = QString::fromLatin1(c.credito ? c.credito : "");
         if (c.credito) click(w, QStringLiteral("OptApu"));
+        if (c.marco) {
+            EXPECT_EQ(credito->text(), QStringLiteral("100,00"));
+            clickInto(credito);
+            pressKey(Qt::Key_End);
+            typeText(QString::fromLatin1(c.marco));
+        }
         clickInto(control(w, QStringLiteral("tdbAnomes")));
         control<QLineEdit>(w, QStringLiteral("tdbAnomes"))->selectAll();
         typeText(QString::fromLatin1(c.periodo));
@@ -681,12 +703,28 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         if (c.credito) {
             EXPECT_EQ(credito->text(), QString::fromLatin1(c.tab ? "40,00" : ""));
             clickInto(credito);
-            typeText(QStringLiteral("250"));
+            if (digitado == QLatin1String("\b"))
+                pressKey(Qt::Key_Backspace);
+            else
+                typeText(digitado.section(u'-', 0, 0));
+            if (digitado.endsWith(u'-')) {
+                pressKey(Qt::Key_A, Qt::ControlModifier);
+                pressKey(Qt::Key_Delete);
+                pressTab();
+                // Blank, never a zero in its place.
+                EXPECT_EQ(credito->text(), QString());
+            }
         }
-        const bool imprime = QByteArray(c.periodo).endsWith("2004") && c.botao == emite;
+        if (c.outra) PosIcms::GravaSaldoCredor(movimento, 4, C(c.outra));
+        const bool imprime = QByteArray(c.periodo).endsWith("2004") && c.botao == emite && c.carrega;
         if (!QByteArray(c.periodo).endsWith("2004"))
             script->expect(QStringLiteral("Arquivo de Movimento da Empresa Inexistente, Verifique !!!"),
                            Msg::OK);
+        if (!c.carrega)
+            script->expect(
+                QStringLiteral("Registro alterado em outra estação depois de carregado, a gravação "
+                               "não foi realizada !"),
+                Msg::OK);
         // The dialog the button opens is left as the clerk leaves it unchanged.
         if (c.dialogo)
             script->onDialog(QString::fromLatin1(c.dialogo), [](QDialog& d) {
@@ -696,8 +734,9 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         if (c.antes) click(w, QString::fromLatin1(c.antes));
         click(w, QString::fromLatin1(c.botao));
         settle();
+        const QString carregado = QString::fromLatin1(c.carrega ? c.carrega : "250") + QStringLiteral(",00");
         if (c.credito) {
-            EXPECT_EQ(credito->text(), QStringLiteral("250,00"));
+            EXPECT_EQ(credito->text(), carregado);
         }
         const auto previas = previewWindows();
         ASSERT_EQ(previas.size(), imprime ? 1 : 0);
@@ -706,12 +745,17 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
             EXPECT_TRUE(texto.contains(QStringLiteral("04/2004")));
             EXPECT_FALSE(texto.contains(QStringLiteral("03/2004")));
             if (c.credito) {
-                EXPECT_TRUE(texto.contains(QStringLiteral("250,00")));
-                EXPECT_EQ(PosIcms::LeSaldoCredor(movimento, 4), C("250"));
-                EXPECT_EQ(PosIcms::LeSaldoCredor(movimento, 5), C("250"));
+                EXPECT_TRUE(texto.contains(carregado));
+                EXPECT_FALSE(texto.contains(QStringLiteral("100,00")));
+                for (int mes : {4, 5}) EXPECT_EQ(PosIcms::LeSaldoCredor(movimento, mes), C(c.carrega));
             }
             previas[0]->close();
         }
+        if (!c.carrega) {
+            EXPECT_EQ(PosIcms::LeSaldoCredor(movimento, 4), C(c.outra));
+            EXPECT_EQ(PosIcms::LeSaldoCredor(movimento, 5), C("0"));
+        }
+        EXPECT_TRUE(script->allAnswered());
         platform::ui::destroyAllForms();
         settle();
     }

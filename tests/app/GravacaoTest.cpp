@@ -1,15 +1,20 @@
 // What a save writes, over the program's windows that save a row: a row whose every column holds an
-// odd value, saved with nothing typed, is left whole, type and bytes; one field typed changes only its
+// odd value, saved with nothing typed (keys that change nothing pressed in every field), is left whole,
+// type and bytes; one field typed changes only its
 // column; and when another copy changed that column since the window showed it, the save is refused by
 // name and writes nothing.
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
 #include <map>
 
 #include "app/Janelas.h"
+#include "platform/controls/MaskEdBox.h"
 #include "platform/controls/TDBList.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
@@ -60,6 +65,34 @@ QString IssTipo(const char* tipo) {
                "ir, tipo, observ, subempr, materiais) VALUES ('2012-02-09', '1', 'A', '7', '', NULL, "
                "1000000, 50000, 50000, NULL, ") +
            tipo + ", printf('%300s', 'x'), 0, 125007)";
+}
+
+// Keys that change nothing in the field that has the focus, whatever its kind: an undo with nothing to
+// undo, BackSpace at its start, Delete at its end, and at its end a letter it refuses.
+void TeclasQueNadaMudam() {
+    QWidget* f = focused();
+    if (auto* lista = qobject_cast<QComboBox*>(f); lista && !lista->isEditable()) {
+        pressKey(Qt::Key_Backspace);
+        pressKey(Qt::Key_Delete);
+        return;
+    }
+    auto* linha = qobject_cast<QLineEdit*>(f);
+    if (!linha && !qobject_cast<QPlainTextEdit*>(f)) return;
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    for (const auto& [tecla, apaga] :
+         {std::pair{Qt::Key_Home, Qt::Key_Backspace}, {Qt::Key_End, Qt::Key_Delete}}) {
+        pressKey(tecla, Qt::ControlModifier);
+        pressKey(tecla);
+        pressKey(apaga);
+    }
+    auto* mascara = qobject_cast<platform::controls::MaskEdBox*>(f);
+    QString letra = QStringLiteral("x");
+    int posicao = 0;
+    if ((mascara && !mascara->Mask().isEmpty()) ||
+        (linha &&
+         ((linha->validator() && linha->validator()->validate(letra, posicao) == QValidator::Invalid) ||
+          linha->text().size() >= linha->maxLength())))
+        typeText(letra);
 }
 
 class GravacaoTest : public RegistryWindowFixture {
@@ -212,8 +245,12 @@ TEST_F(GravacaoTest, ASaveChangesOnlyTheColumnsOfTheFieldsTyped) {
                     // Typed again, the text of the typed step would change nothing.
                     typeText(QString::fromUtf8(j.texto).repeated(outraCopia ? 2 : 1));
                 }
-                // Nothing typed: the focus only passes through the fields.
-                for (int i = 0; !campo && i < 40; ++i) pressTab();
+                // Nothing typed: the focus passes through the fields, and keys that change nothing are
+                // pressed in each.
+                for (int i = 0; !campo && i < 40; ++i) {
+                    TeclasQueNadaMudam();
+                    pressTab();
+                }
                 if (outraCopia)
                     banco->Execute("UPDATE " + tabela + " SET " + coluna + " = CASE WHEN " + coluna +
                                    " IS NULL THEN 1 ELSE " + coluna + " || '1' END WHERE " + onde);

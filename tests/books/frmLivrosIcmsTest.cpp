@@ -127,9 +127,19 @@ TEST_F(frmLivrosIcmsTest, OpensIdleAndAConfirmedPeriodShowsACreditOnlyWhenPositi
         EXPECT_EQ(w->tdbSalCredAnt->text(), platform::values::Format(C(caso.mostrado), u"###,###,##0.00"));
     }
     click(w->OptApu);
-    EXPECT_TRUE(w->tdbSalCredAnt->isEnabled());
-    EXPECT_FALSE(w->optLCompleto->isChecked());
-    EXPECT_FALSE(w->fraTipo->isEnabled());
+    // The assessment stays chosen through a search cancelled and the same company again, and the window
+    // is in its state.
+    for (int vez = 0; vez < 2; ++vez) {
+        EXPECT_TRUE(w->OptApu->isChecked());
+        EXPECT_TRUE(w->tdbSalCredAnt->isEnabled());
+        EXPECT_FALSE(w->optLCompleto->isChecked());
+        EXPECT_FALSE(w->fraTipo->isEnabled());
+        script->onDialog(QStringLiteral("frmPesqJur"),
+                         [](QDialog& d) { click(&d, QStringLiteral("cmdCancelar")); });
+        click(w->cmdPesqe);
+        settle();
+        Abre(7);
+    }
     click(w->OptSai);
     EXPECT_TRUE(w->optLCompleto->isChecked());
     EXPECT_FALSE(w->tdbSalCredAnt->isEnabled());
