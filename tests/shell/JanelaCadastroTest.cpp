@@ -10,10 +10,7 @@
 #include <QVBoxLayout>
 
 #include "CadastroTeste.h"
-#include "platform/controls/MaskEdBox.h"
 #include "platform/controls/MultiLineText.h"
-#include "platform/controls/TDBDate.h"
-#include "platform/controls/TDBNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Form.h"
@@ -305,82 +302,47 @@ TEST_F(JanelaCadastroTest, AFailedWriteLeavesTheWindowAsItWas) {
     EXPECT_EQ(Coluna(0).size(), 3);
 }
 
-// A field counts as typed only when an edit of the clerk changed what it holds: over every kind of
-// field, a key it refuses, one that finds nothing to remove, a paste of what it holds, an undo with
-// nothing to undo or a choice of what it shows keep the stored value it cannot show and leave it
-// untyped; an edit that changes it does neither.
-TEST(CamposTest, OnlyAnEditThatChangesAFieldIsTyping) {
-    using namespace platform::controls;
+// A field counts as typed only when an edit of the clerk changed what it holds (the window sweeps press
+// the keys that change nothing): a paste of what a field holds, an undo with nothing to undo, a choice
+// of the item or option chosen keep its stored value and leave it untyped; a change does neither.
+TEST(CamposTest, APasteOrChoiceOfWhatAFieldHoldsIsNoTyping) {
     QWidget janela;
-    auto* linha = new QLineEdit(QStringLiteral("abc"), &janela);
-    linha->setMaxLength(3);
-    auto* mascara = new MaskEdBox(&janela);
-    mascara->setMask(QStringLiteral("##.##"));
-    mascara->setText(QStringLiteral("12.34"));
-    auto* data = new TDBDate(&janela);
-    auto* numero = new TDBNumber(&janela);
-    auto* texto = new MultiLineText(&janela);
+    auto* layout = new QVBoxLayout(&janela);
+    auto* linha = new QLineEdit(QStringLiteral("abc"));
+    auto* texto = new platform::controls::MultiLineText;
     texto->setText(QStringLiteral("ab"));
-    auto* lista = new QComboBox(&janela);
+    auto* lista = new QComboBox;
     lista->addItems({QStringLiteral("A"), QStringLiteral("B")});
-    auto* opcoes = new QGroupBox(&janela);
+    auto* opcoes = new QGroupBox;
     auto* sim = new QRadioButton(QStringLiteral("Sim"), opcoes);
     auto* nao = new QRadioButton(QStringLiteral("Não"), opcoes);
     sim->setChecked(true);
     auto* grupo = new QHBoxLayout(opcoes);
     grupo->addWidget(sim);
     grupo->addWidget(nao);
-    auto* layout = new QVBoxLayout(&janela);
-    for (QWidget* w : std::initializer_list<QWidget*>{linha, mascara, data, numero, texto, lista, opcoes})
-        layout->addWidget(w);
+    for (QWidget* w : std::initializer_list<QWidget*>{linha, texto, lista, opcoes}) layout->addWidget(w);
     janela.show();
-    const auto teclas = [](QWidget* w, std::initializer_list<QKeyCombination> lista) {
-        for (QKeyCombination k : lista) QTest::keyClick(w, k.key(), k.keyboardModifiers());
-    };
-    // What the field holds, copied and pasted over itself.
-    const auto colaOMesmo = [&](QWidget* w) {
-        teclas(w, {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_V, Qt::CTRL | Qt::Key_Z});
-    };
-    const auto inicioEFim = [&](QWidget* w) {
-        teclas(w, {Qt::CTRL | Qt::Key_Home, Qt::Key_Home, Qt::Key_Backspace, Qt::CTRL | Qt::Key_End,
-                   Qt::Key_End, Qt::Key_Delete});
+    const auto colaOMesmo = [](QWidget* w) {
+        for (auto k : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_Z})
+            QTest::keyClick(w, k, Qt::ControlModifier);
     };
     const struct {
         QWidget* campo;
         std::function<void()> nada, muda;
     } casos[] = {
-        {linha, [&] { colaOMesmo(linha), inicioEFim(linha), QTest::keyClicks(linha, "x"); },
-         [&] { QTest::keyClick(linha, Qt::Key_Backspace); }},
-        {mascara, [&] { colaOMesmo(mascara), inicioEFim(mascara), QTest::keyClicks(mascara, "x9"); },
-         [&] {
-             teclas(mascara, {Qt::Key_Home, Qt::Key_5});
-         }},
-        {data, [&] { inicioEFim(data), QTest::keyClicks(data, "x"); },
-         [&] {
-             teclas(data, {Qt::Key_Home, Qt::Key_1});
-         }},
-        {numero, [&] { colaOMesmo(numero), inicioEFim(numero), QTest::keyClicks(numero, "x"); },
-         [&] { QTest::keyClicks(numero, "0"); }},
-        {texto, [&] { colaOMesmo(texto), inicioEFim(texto); }, [&] { QTest::keyClicks(texto, "c"); }},
-        {lista,
-         [&] {
-             teclas(lista, {Qt::Key_Up, Qt::Key_Backspace, Qt::Key_Home});
-         },
-         [&] { QTest::keyClick(lista, Qt::Key_Down); }},
+        {linha, [&] { colaOMesmo(linha); }, [&] { QTest::keyClicks(linha, "x"); }},
+        {texto, [&] { colaOMesmo(texto); }, [&] { QTest::keyClicks(texto, "x"); }},
+        {lista, [&] { QTest::keyClick(lista, Qt::Key_Home); }, [&] { QTest::keyClick(lista, Qt::Key_Down); }},
         {opcoes, [&] { click(sim), settle(); }, [&] { click(nao), settle(); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.campo->metaObject()->className());
-        // A stored value the field cannot show, and the field as the program filled it.
         ASSERT_TRUE(GuardaValorCampo(c.campo, platform::db::Param(QStringLiteral("guardado"))));
         MarcaPreenchido(c.campo);
         c.nada();
-        EXPECT_TRUE(ValorGuardado(c.campo));
-        EXPECT_TRUE(CampoIntacto(c.campo));
-        EXPECT_FALSE(DigitadoDesde(c.campo));
+        EXPECT_TRUE(ValorGuardado(c.campo) && CampoIntacto(c.campo) && !DigitadoDesde(c.campo));
         c.muda();
-        EXPECT_FALSE(ValorGuardado(c.campo));
-        EXPECT_TRUE(DigitadoDesde(c.campo));
+        EXPECT_TRUE(!ValorGuardado(c.campo) && DigitadoDesde(c.campo));
     }
 }
 
