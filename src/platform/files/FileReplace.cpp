@@ -15,7 +15,7 @@ namespace platform::files {
 namespace {
 
 // The file that `path` names, following links (a link's own target may be relative to its folder); the
-// path itself when it is no link. A loop is left to the file's own calls to tell.
+// path itself when it is no link.
 QString FollowLinks(const QString& path) {
     QString atual = path;
     for (int i = 0; i < 40; ++i) {
@@ -30,10 +30,11 @@ const char Protegido[] = "está protegido contra gravação (somente leitura)";
 // Told as its own cause, not as an error number.
 constexpr int ArquivoProtegido = -1;
 
-// Why `path` (links followed) cannot be replaced at all: 0 when it can, or is no file yet.
+// Why `path` (links followed) cannot be replaced at all: 0 when it can, or is no file yet. Links in a
+// circle are told, since the rename would replace the last of them.
 int Impedimento(const QString& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return 0;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return errno == ELOOP ? ELOOP : 0;
     if (S_ISDIR(st.st_mode)) return EISDIR;
     return IsProtected(path) ? ArquivoProtegido : 0;
 }

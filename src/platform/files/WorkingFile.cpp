@@ -39,8 +39,8 @@ QString NovoNome(const QString& folder) {
 void RemoveAbandoned(const QByteArray& path) {
     const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return;
-    struct stat aberto {
-    }, nome{};
+    struct stat aberto {};
+    struct stat nome {};
     if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &aberto) == 0 &&
         ::lstat(path.constData(), &nome) == 0 && aberto.st_dev == nome.st_dev && aberto.st_ino == nome.st_ino)
         ::unlink(path.constData());
@@ -166,6 +166,9 @@ int WorkingFile::publish(const QString& target, bool replace) {
     struct stat antigo {};
     if (replace && ::stat(alvo.constData(), &antigo) == 0) ::fchmod(fd_, antigo.st_mode & 07777);
     if (::fsync(fd_) != 0) return errno;
+    // Held open across the rename, so that the replaced file's space is freed after it, not in the moment
+    // the new file has its working name.
+    const int anterior = replace ? ::open(alvo.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     int erro = 0;
     if (path_.isEmpty() && !replace) {
         erro = LinkUnnamed(fd_, alvo);
@@ -181,6 +184,7 @@ int WorkingFile::publish(const QString& target, bool replace) {
         else if (erro == 0)
             erro = RenameNoReplace(Nativo(path_), alvo);
     }
+    if (anterior >= 0) ::close(anterior);
     if (erro != 0) return erro;
     path_.clear();
     discard();
