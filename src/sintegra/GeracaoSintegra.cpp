@@ -7,6 +7,7 @@
 #include "companies/empresas_sql.h"
 #include "movement/ArquivoMovimento.h"
 #include "movement/movimento_sql.h"
+#include "platform/files/FileReplace.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/values/Vb.h"
@@ -91,6 +92,11 @@ ResultadoGeracao GeraArquivoSintegra(const PedidoSintegra& pedido, platform::db:
     if (!confere(pedido, cadastro, empresa)) return ResultadoGeracao::Recusada;
 
     const QString caminho = QDir(pedido.pasta).filePath(pedido.nome + QStringLiteral(".TXT"));
+    if (platform::files::IsProtected(caminho)) {
+        MsgBox(platform::files::ProtectedMessage(caminho), Msg::OKOnly | Msg::Critical,
+               QStringLiteral("Erro ao Localizar Arquivo"));
+        return ResultadoGeracao::NaoSubstituida;
+    }
     if (QFileInfo::exists(caminho) &&
         MsgBox(
             QStringLiteral("Já existe o arquivo ") + pedido.nome + QStringLiteral(".TXT") +

@@ -8,9 +8,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/OpenFiles.h"
 #include "platform/db/TableNames.h"
-#include "platform/files/FileCopy.h"
-#include "platform/files/FileReplace.h"
+#include "platform/files/FailureReason.h"
 #include "platform/files/InstanceLock.h"
+#include "platform/files/WorkingFile.h"
 
 namespace utilities {
 
@@ -202,8 +202,8 @@ ResultadoReconstrucao Reconstroi(const Reconstrucao& pedido) {
         return resultado;
     }
     const QFileInfo alvo(pedido.alvo);
-    files::RemoveWorkingFiles(alvo.absoluteFilePath(), pedido.reserva);
-    const QString copiaPath = files::WorkingFileName(alvo.absoluteFilePath());
+    // Named: the database engine opens it by its name.
+    files::WorkingFile copia;
     try {
         // An empty file opens as an empty database and would "rebuild" into the bare template.
         if (alvo.exists() && alvo.isFile() && alvo.size() == 0)
@@ -221,41 +221,41 @@ ResultadoReconstrucao Reconstroi(const Reconstrucao& pedido) {
             resultado.recusas = Recusas(pedido, antigo, velha, nova);
             if (!resultado.recusas.isEmpty()) return resultado;
         }
-        QString motivo;
-        if (!files::CopyNewFile(pedido.modelo, copiaPath, motivo))
-            throw RuntimeError(75, QStringLiteral("Não foi possível criar a cópia de trabalho ") + copiaPath +
-                                       QStringLiteral(": ") + motivo);
+        int erro = copia.create(alvo.absolutePath(), true);
+        if (erro == 0) erro = copia.copyFrom(pedido.modelo);
+        if (erro != 0)
+            throw RuntimeError(75, QStringLiteral("Não foi possível criar a cópia de trabalho na pasta ") +
+                                       alvo.absolutePath() + QStringLiteral(": ") +
+                                       files::FailureReason(erro));
         avisa(Etapa::Copia, {});
         {
-            Connection copia;
-            copia.OpenFile(copiaPath);
-            copia.Attach(alvo.absoluteFilePath(), QStringLiteral("antigo"), true);
-            const auto ignoradas = TransportaTabelas(pedido, copia, velha, avisa);
+            Connection trabalho;
+            trabalho.OpenFile(copia.path());
+            trabalho.Attach(alvo.absoluteFilePath(), QStringLiteral("antigo"), true);
+            const auto ignoradas = TransportaTabelas(pedido, trabalho, velha, avisa);
             if (!ignoradas || !ignoradas->isEmpty()) {
-                copia.Close();
-                QFile::remove(copiaPath);
+                trabalho.Close();
+                copia.discard();
                 resultado.abortado = !ignoradas;
                 if (ignoradas) resultado.ignoradas = *ignoradas;
                 return resultado;
             }
-            copia.Detach(QStringLiteral("antigo"));
-            QuickCheck(copia);
+            trabalho.Detach(QStringLiteral("antigo"));
+            QuickCheck(trabalho);
         }
-        // The rebuilt file keeps the old one's permissions: a file made read only stays so. The "user"
-        // flags say what this process may do (everything, for root), not the file's mode.
-        const auto modo = alvo.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
-        if (!QFile::setPermissions(copiaPath, modo) || !files::SyncToDisk(copiaPath))
-            throw RuntimeError(75, QStringLiteral("Não foi possível gravar ") + copiaPath);
         avisa(Etapa::Conferido, {});
+        QString motivo;
         if (!pedido.reserva.isEmpty()) {
             if (!files::KeepBackup(alvo.absoluteFilePath(), pedido.reserva, motivo))
                 throw RuntimeError(75, QStringLiteral("Não foi possível guardar a cópia de segurança ") +
                                            pedido.reserva + QStringLiteral(": ") + motivo);
             avisa(Etapa::Reserva, {});
         }
-        if (!files::ReplaceWith(copiaPath, alvo.absoluteFilePath(), motivo))
+        // The rebuilt file takes the old one's permissions: a file made read only stays so.
+        erro = copia.publish(alvo.absoluteFilePath(), true);
+        if (erro != 0)
             throw RuntimeError(75, QStringLiteral("Não foi possível substituir ") + alvo.fileName() +
-                                       QStringLiteral(": ") + motivo);
+                                       QStringLiteral(": ") + files::FailureReason(erro));
         avisa(Etapa::Renomeado, {});
         if (pedido.apagaModelo) {
             QFile::remove(pedido.modelo);
@@ -263,7 +263,7 @@ ResultadoReconstrucao Reconstroi(const Reconstrucao& pedido) {
         }
         resultado.feito = true;
     } catch (const RuntimeError& e) {
-        QFile::remove(copiaPath);
+        copia.discard();
         resultado.numero = e.number();
         resultado.erro = e.description();
     }

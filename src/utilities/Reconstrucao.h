@@ -44,14 +44,14 @@ struct Reconstrucao {
 // on `pasta`, or a connection of this program on the target or the template, keeps it out. Then a
 // file that is not a sound database, an old column the template lacks, a column whose declared type
 // differs and (with `recusaOutras`) a non-empty table not carried are refused before anything is
-// written. The work is done on a copy of the template under a unique name beside the target: each
+// written. The work is done on a copy of the template, a working file in the target's folder: each
 // carried table found in the old file (its name in any letter case) is emptied and filled with the old
 // rows column by column by name, in a transaction of its own, its automatic-number counter kept at the
 // higher of both files, and compared with the old one row for row; a table that fails is put to
 // `falhaTabela` (none: the run fails). With every table carried the copy is checked, the old file kept
 // as `reserva` (when given) and the copy renamed over the target in one step, so a failure, a full
 // disk or a kill leaves the old file or the complete new one. Tables of the template the old file
-// lacks keep the template's content. Working files left by an interrupted run are removed first.
+// lacks keep the template's content. Working files a killed run left there go when the copy is made.
 ResultadoReconstrucao Reconstroi(const Reconstrucao& pedido);
 
 // The rebuild of a company's movement database `arquivo` (its path as found) in the layout of the

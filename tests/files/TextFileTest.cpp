@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 
+#include "platform/files/FailureReason.h"
 #include "platform/files/TextFile.h"
+#include "support/MessageScript.h"
 
 using platform::files::TextFile;
 
@@ -54,6 +58,84 @@ TEST(TextFile, LeavesNoPartialFileAndTheOldOneAsItWasWhenNotCommittedOrWhenTheFo
     missing.WriteLine("x");
     EXPECT_FALSE(missing.Commit());
     EXPECT_FALSE(QFile::exists(dir.filePath("no")));
+}
+
+// Both ways of writing (a file without a name, and the named one of file systems without them): a kill
+// while writing leaves the earlier file and, once the folder is written again, nothing else; two writers
+// at once each replace the file whole, neither removing the other's working file, nor a sweep a held one;
+// a name of 255 characters is taken; a link is written through; a protected file is refused as it was.
+TEST(TextFile, EitherWayAKillTwoWritersALongNameALinkAndAProtectedFile) {
+    const QString dir =
+        QDir::tempPath() +
+        QStringLiteral("/rt-textfile-%1/").arg(testsupport::inDeathTestChild() ? ::getppid() : ::getpid());
+    const QString path = dir + "A.TXT";
+    const auto escreve = [](TextFile& f, const QString& linha) {
+        return f.Open() && (f.WriteLine(linha), true);
+    };
+    const auto arquivos = [&] { return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+    for (const bool semNome : {true, false}) {
+        SCOPED_TRACE(semNome ? "unnamed" : "named");
+        platform::files::setUnnamedFiles(semNome);
+        if (!testsupport::inDeathTestChild()) {
+            QDir(dir).removeRecursively();
+            QDir().mkpath(dir + "outra");
+            write(path, "old");
+        }
+        EXPECT_EXIT(
+            {
+                TextFile f(path);
+                if (f.Open())
+                    for (int i = 0; i < 300; ++i) f.WriteLine(QString(1000, u'x'));
+                ::kill(::getpid(), SIGKILL);
+            },
+            ::testing::KilledBySignal(SIGKILL), "");
+        if (testsupport::inDeathTestChild()) continue;
+        EXPECT_EQ(read(path), "old");
+        EXPECT_EQ(arquivos().size(), semNome ? 1 : 2);
+        const int preso =
+            ::open(QFile::encodeName(dir + ".~rt0123456789abcdef").constData(), O_CREAT | O_RDWR, 0600);
+        ::flock(preso, LOCK_EX);
+        TextFile a(path), b(path);
+        ASSERT_TRUE(escreve(a, "a") && escreve(b, "b"));
+        EXPECT_TRUE(a.Commit());
+        EXPECT_TRUE(b.Commit()) << b.Motivo().toStdString();
+        EXPECT_EQ(read(path), "b\r\n");
+        EXPECT_EQ(arquivos(), (QStringList{".~rt0123456789abcdef", "A.TXT"}));
+        ::close(preso);
+
+        const QString longo = dir + QString(251, u'n') + ".TXT";
+        ASSERT_TRUE(QFile::link(dir + "outra/B.TXT", dir + "B.TXT"));
+        for (const QString& alvo : {longo, dir + "B.TXT"}) {
+            TextFile f(alvo);
+            EXPECT_TRUE(escreve(f, "c") && f.Commit()) << f.Motivo().toStdString();
+        }
+        EXPECT_EQ(read(longo), "c\r\n");
+        EXPECT_EQ(QFileInfo(dir + "B.TXT").symLinkTarget(), dir + "outra/B.TXT");
+        EXPECT_EQ(read(dir + "outra/B.TXT"), "c\r\n");
+        EXPECT_EQ(QDir(dir + "outra").entryList(QDir::Files | QDir::Hidden), QStringList{"B.TXT"});
+        ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+        TextFile protegido(path);
+        EXPECT_FALSE(escreve(protegido, "d"));
+        EXPECT_EQ(protegido.Motivo(), "o arquivo está protegido contra gravação (somente leitura)");
+        EXPECT_EQ(read(path), "b\r\n");
+        EXPECT_EQ(arquivos().size(), 3);
+    }
+    platform::files::setUnnamedFiles(true);
+    if (!testsupport::inDeathTestChild()) QDir(dir).removeRecursively();
+}
+
+TEST(FailureReason, EveryCauseOfTheFileLayerIsASentenceInPortuguese) {
+    const std::pair<int, const char*> motivos[] = {
+        {ENOSPC, "o disco está cheio"},
+        {EFBIG, "o arquivo passa do tamanho que o sistema permite"},
+        {ENAMETOOLONG, "o nome do arquivo ou da pasta é longo demais"},
+        {EACCES, "sem permissão de gravação na pasta ou no arquivo"},
+        {EPERM, "sem permissão de gravação na pasta ou no arquivo"},
+        {EROFS, "o disco só permite leitura"},
+        {ENOENT, "o arquivo ou a pasta não existe"},
+        {EDQUOT, "o espaço em disco reservado ao usuário acabou"}};
+    for (const auto& [erro, texto] : motivos) EXPECT_EQ(platform::files::FailureReason(erro), texto);
+    EXPECT_TRUE(platform::files::FailureReason(EPROTO).startsWith("falha número 71 do sistema ("));
 }
 
 }  // namespace

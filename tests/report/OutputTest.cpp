@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 #include <csignal>
 
 #include "ReportTestSupport.h"
+#include "platform/files/FileReplace.h"
 #include "platform/report/Render.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportPreview.h"
@@ -160,7 +163,7 @@ TEST(OutputTest, ASavedPdfReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
             ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
             velho.write("PDF anterior");
         }
-        QFile resto(dir.filePath(".salvo.pdf.novo-morto"));
+        QFile resto(dir.filePath(".~rt00000000000000ff"));
         ASSERT_TRUE(resto.open(QIODevice::WriteOnly));
         resto.close();
         testsupport::MessageScript script;
@@ -196,6 +199,65 @@ TEST(OutputTest, ASavedPdfReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
                   salvo || c.existia ? QStringList{"salvo.pdf"} : QStringList{});
     }
     std::signal(SIGXFSZ, SIG_DFL);
+}
+
+// A save killed while it writes leaves the earlier file and nothing else; the save dialog refuses a
+// protected file before its own question and stays open for a name of 255 characters; a link is written
+// through, the file it names replaced in its own folder while another save of that file is writing.
+TEST(OutputTest, AKillAProtectedFileALongNameALinkAndTwoSavesAtOnce) {
+    const QString dir =
+        QDir::tempPath() +
+        QStringLiteral("/rt-output-%1/").arg(testsupport::inDeathTestChild() ? ::getppid() : ::getpid());
+    const QString path = dir + "salvo.pdf", longo = dir + QString(251, u'n') + ".pdf";
+    if (!testsupport::inDeathTestChild()) {
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir + "outra");
+        QFile velho(path);
+        ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+        velho.write("PDF anterior");
+    }
+    EXPECT_EXIT(
+        {
+            std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
+            rlimit limite{};
+            limite.rlim_cur = limite.rlim_max = 8192;
+            setrlimit(RLIMIT_FSIZE, &limite);
+            writePdf(sample(60), path);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    if (testsupport::inDeathTestChild()) return;
+    EXPECT_EQ(Bytes(path), "PDF anterior");
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"salvo.pdf"});
+
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    testsupport::MessageScript script;
+    script.expect("O arquivo " + path +
+                      " está protegido contra gravação (somente leitura) e não será substituído. Escolha "
+                      "outro nome ou outro local, ou retire a proteção.",
+                  "Atenção", platform::ui::Msg::OK);
+    script.onDialog("savePdfDialog", [&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        files->setDirectory(dir);
+        for (const QString& nome : {path, longo}) {
+            files->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(nome).fileName());
+            dialog.accept();
+        }
+    });
+    EXPECT_TRUE(ReportPreview(sample(60), PreviewOptions{}).savePdf());
+    EXPECT_EQ(Bytes(path), "PDF anterior");
+    EXPECT_EQ(testsupport::pdfPages(longo), 2);
+
+    ASSERT_TRUE(QFile::link(dir + "outra/real.pdf", dir + "ligado.pdf"));
+    platform::files::FileReplacement outra(dir + "ligado.pdf");
+    ASSERT_TRUE(outra.open());
+    outra.device().write("%PDF de outra cópia");
+    ASSERT_TRUE(writePdf(sample(5), dir + "ligado.pdf"));
+    EXPECT_EQ(testsupport::pdfPages(dir + "outra/real.pdf"), 1);
+    EXPECT_TRUE(outra.commit());
+    EXPECT_EQ(Bytes(dir + "outra/real.pdf"), "%PDF de outra cópia");
+    EXPECT_EQ(QFileInfo(dir + "ligado.pdf").symLinkTarget(), dir + "outra/real.pdf");
+    EXPECT_EQ(QDir(dir + "outra").entryList(QDir::Files | QDir::Hidden), QStringList{"real.pdf"});
+    QDir(dir).removeRecursively();
 }
 
 TEST(OutputTest, PrintThroughTheScriptedPrinterDialogWithPagesAndCopies) {

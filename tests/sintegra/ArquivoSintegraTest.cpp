@@ -362,13 +362,21 @@ TEST_F(ArquivoSintegra, EveryWrongFieldIsListedAtOnceBeforeAnythingIsTouched) {
     EXPECT_EQ(arquivo(), "missing");
 }
 
-TEST_F(ArquivoSintegra, AnExistingFileIsReplacedOnlyOnYes) {
+TEST_F(ArquivoSintegra, AnExistingFileIsReplacedOnlyOnYesAndAProtectedOneNever) {
     documento(false, "2004-01-10", "2004-01-10", "NF", "11.222.333/0001-81", "SP", "1", "1.102",
               {{"10", "0", "0", "0", "0"}});
     QFile antigo(folder.filePath("SINT007.TXT"));
     ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
     antigo.write("old");
     antigo.close();
+    // A protected file is refused before the question.
+    ASSERT_TRUE(antigo.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
+    script->expect("O arquivo " + antigo.fileName() +
+                       " está protegido contra gravação (somente leitura) e não "
+                       "será substituído. Escolha outro nome ou outro local, ou retire a proteção.",
+                   Msg::OK);
+    EXPECT_EQ(gera(pedido(QDate(2004, 1, 1), QDate(2004, 1, 31))), ResultadoGeracao::NaoSubstituida);
+    ASSERT_TRUE(antigo.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
     const QString pergunta =
         "Já existe o arquivo SINT007.TXT, deseja substitui-lo ? Você pode clicar não e mudar "
         "o nome ou o local...";

@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
 #include <memory>
 
 #include "ArquivosAntigos.h"
@@ -285,6 +287,19 @@ TEST_F(ReconstrucaoTest, EmptyFilesFoldersAndReadOnlyFiles) {
     EXPECT_EQ(r.erro, "Não foi possível guardar a cópia de segurança " + velho() +
                           ".bak: há uma pasta com o nome do arquivo");
     QDir(velho() + ".bak").removeRecursively();
+
+    // A size limit cuts the copy of the template short: told by its cause, as a full disk is.
+    rlimit antes{}, limite{};
+    getrlimit(RLIMIT_FSIZE, &antes);
+    limite = antes;
+    limite.rlim_cur = 8192;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    r = Reconstroi(Movimento());
+    setrlimit(RLIMIT_FSIZE, &antes);
+    EXPECT_EQ(r.erro, "Não foi possível criar a cópia de trabalho na pasta " + pasta.filePath("Tarvel") +
+                          ": o arquivo passa do tamanho que o sistema permite");
+    EXPECT_EQ(Sobras(), QStringList{"Mv050012.mdb"});
 
     const auto leitura = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     ASSERT_TRUE(QFile::setPermissions(velho(), leitura));

@@ -1,121 +1,80 @@
 #include "platform/files/FileReplace.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 #include <cerrno>
 
 #include "platform/files/FailureReason.h"
-#include "platform/files/FileCopy.h"
 
 namespace platform::files {
 
 namespace {
 
-const QLatin1String Marca(".novo-");
+// The file that `path` names, following links (a link's own target may be relative to its folder); the
+// path itself when it is no link.
+QString FollowLinks(const QString& path) {
+    QString atual = path;
+    for (int i = 0; i < 40; ++i) {
+        const QFileInfo info(atual);
+        if (!info.isSymLink()) break;
+        atual = info.symLinkTarget();
+    }
+    return atual;
+}
 
-QString Erro() { return FailureReason(errno); }
+const char Protegido[] = "está protegido contra gravação (somente leitura)";
+// Told as its own cause, not as an error number.
+constexpr int ArquivoProtegido = -1;
 
-// Working files of `name`: its own ("." name ".novo-...", a journal beside it) and the temporary
-// file a copy onto one of those writes first ("." of that name ".XXXXXX").
-bool EhTrabalho(const QString& entrada, const QString& name) {
-    const QString prefixo = u'.' + name + Marca;
-    return entrada.startsWith(prefixo) || entrada.startsWith(u'.' + prefixo);
+// Why `path` (links followed) cannot be replaced at all: 0 when it can, or is no file yet. Links in a
+// circle are told, since the rename would replace the last of them.
+int Impedimento(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return errno == ELOOP ? ELOOP : 0;
+    if (S_ISDIR(st.st_mode)) return EISDIR;
+    return IsProtected(path) ? ArquivoProtegido : 0;
+}
+
+QString Motivo(int erro) {
+    return erro == ArquivoProtegido ? QStringLiteral("o arquivo ") + QString::fromUtf8(Protegido)
+                                    : FailureReason(erro);
 }
 
 }  // namespace
 
-QString WorkingFileName(const QString& target) {
-    const QFileInfo info(target);
-    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + Marca +
-           QUuid::createUuid().toString(QUuid::Id128);
+bool IsProtected(const QString& path) {
+    const QByteArray nome = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(nome.constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // By its mode, since the system lets its administrator write it whatever the mode says.
+    return (st.st_mode & S_IWUSR) == 0 || (::access(nome.constData(), W_OK) != 0 && errno == EACCES);
 }
 
-void RemoveWorkingFiles(const QString& target, const QString& backup) {
-    const QFileInfo alvo(target);
-    QDir pasta(alvo.absolutePath());
-    for (const QString& entrada : pasta.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (EhTrabalho(entrada, alvo.fileName()) ||
-            (!backup.isEmpty() && EhTrabalho(entrada, QFileInfo(backup).fileName())))
-            pasta.remove(entrada);
-    }
+QString ProtectedMessage(const QString& path) {
+    return QStringLiteral("O arquivo ") + QDir::toNativeSeparators(path) + u' ' +
+           QString::fromUtf8(Protegido) +
+           QStringLiteral(
+               " e não será substituído. Escolha outro nome ou outro local, ou retire a proteção.");
 }
 
-bool SyncToDisk(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-bool KeepBackup(const QString& file, const QString& backup, QString& reason) {
-    const QString trabalho = WorkingFileName(backup);
-    const QByteArray de = QFile::encodeName(file);
-    const QByteArray temporario = QFile::encodeName(trabalho);
-    if (::link(de.constData(), temporario.constData()) != 0 && !CopyNewFile(file, trabalho, reason))
-        return false;
-    if (::rename(temporario.constData(), QFile::encodeName(backup).constData()) != 0) {
-        reason = Erro();
-        QFile::remove(trabalho);
-        return false;
-    }
-    // A backup that already is this very file (a run stopped after keeping it) makes the rename do
-    // nothing, leaving the working name behind.
-    ::unlink(temporario.constData());
-    SyncToDisk(QFileInfo(backup).absolutePath());
-    return true;
-}
-
-bool ReplaceWith(const QString& working, const QString& target, QString& reason) {
-    if (!SyncToDisk(working) ||
-        ::rename(QFile::encodeName(working).constData(), QFile::encodeName(target).constData()) != 0) {
-        reason = Erro();
-        return false;
-    }
-    SyncToDisk(QFileInfo(target).absolutePath());
-    return true;
-}
-
-// The working file, written by the system's own calls so that a failed write keeps its exact cause
-// (a full disk, a size limit), in blocks.
+// The working file, written in blocks by the system's own calls so that a failed write keeps its exact
+// cause (a full disk, a size limit).
 class FileReplacement::Device : public QIODevice {
   public:
-    explicit Device(int fd) : fd_(fd) {
-        if (fd_ >= 0) open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    explicit Device(WorkingFile* file) : file_(file) {
+        if (file_) open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
-    ~Device() override { closeFile(); }
     bool isSequential() const override { return true; }
-    // The first write's failure (an errno), 0 while every byte went out.
+    // The first write's failure (an error number), 0 while every byte went out.
     int failure() const { return failure_; }
     // Writes what is held; true when the file got every byte.
     bool writeOut() {
-        const char* p = held_.constData();
-        qsizetype left = held_.size();
-        while (left > 0 && failure_ == 0) {
-            const ssize_t n = ::write(fd_, p, std::size_t(left));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) {
-                failure_ = n < 0 ? errno : ENOSPC;
-                break;
-            }
-            p += n;
-            left -= n;
-        }
+        if (failure_ == 0 && file_) failure_ = file_->write(held_.constData(), held_.size());
         held_.resize(0);
-        return failure_ == 0;
-    }
-    bool closeFile() {
-        if (fd_ < 0) return failure_ == 0;
-        writeOut();
-        if (::close(fd_) != 0 && failure_ == 0) failure_ = errno;
-        fd_ = -1;
-        QIODevice::close();
         return failure_ == 0;
     }
 
@@ -130,7 +89,7 @@ class FileReplacement::Device : public QIODevice {
 
   private:
     static constexpr qsizetype Block = 256 * 1024;
-    int fd_;
+    WorkingFile* file_;
     int failure_ = 0;
     QByteArray held_;
 };
@@ -141,52 +100,38 @@ FileReplacement::~FileReplacement() { discard(); }
 
 QIODevice& FileReplacement::device() {
     // Before open (or after a failed one) a device that takes nothing.
-    if (!device_) device_ = std::make_unique<Device>(-1);
+    if (!device_) device_ = std::make_unique<Device>(nullptr);
     return *device_;
 }
 
 void FileReplacement::discard() {
-    if (device_) device_->closeFile();
     device_.reset();
-    if (!working_.isEmpty()) QFile::remove(working_);
-    working_.clear();
+    working_.discard();
 }
 
 bool FileReplacement::open() {
     discard();
-    RemoveWorkingFiles(target_);
-    const QString working = WorkingFileName(target_);
-    // A new file gets the usual permissions (the umask applies); one replaced keeps its own.
-    const int fd =
-        ::open(QFile::encodeName(working).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        reason_ = Erro();
+    file_ = FollowLinks(target_);
+    int erro = Impedimento(file_);
+    if (erro == 0) erro = working_.create(QFileInfo(file_).absolutePath());
+    if (erro != 0) {
+        reason_ = Motivo(erro);
         return false;
     }
-    struct stat antigo {};
-    if (::stat(QFile::encodeName(target_).constData(), &antigo) == 0) ::fchmod(fd, antigo.st_mode & 07777);
-    working_ = working;
-    device_ = std::make_unique<Device>(fd);
+    device_ = std::make_unique<Device>(&working_);
     return true;
 }
 
 bool FileReplacement::commit() {
-    if (!device_ || working_.isEmpty()) {
+    if (!device_ || working_.fd() < 0) {
         if (reason_.isEmpty()) reason_ = FailureReason(ENOENT);
         return false;
     }
-    if (!device_->closeFile()) {
-        reason_ = FailureReason(device_->failure());
-        discard();
-        return false;
-    }
-    if (!ReplaceWith(working_, target_, reason_)) {
-        discard();
-        return false;
-    }
-    working_.clear();
-    device_.reset();
-    return true;
+    int erro = device_->writeOut() ? Impedimento(file_) : device_->failure();
+    if (erro == 0) erro = working_.publish(file_, true);
+    if (erro != 0) reason_ = Motivo(erro);
+    discard();
+    return erro == 0;
 }
 
 }  // namespace platform::files

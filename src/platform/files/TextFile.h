@@ -16,7 +16,8 @@ class TextFile {
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
-    // Creates the new file beside the target; false when the folder cannot take it.
+    // Creates the working file in the target's folder; false when the folder cannot take it or the target
+    // is protected.
     bool Open();
     // Appends `line` and CR LF; a failure is kept and reported by Commit.
     void WriteLine(const QString& line);

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/files/FileReplace.h"
 #include "platform/report/Render.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/MsgBox.h"
@@ -241,6 +242,22 @@ QString& lastPdfFolder() {
     static QString folder;
     return folder;
 }
+
+// Refuses a protected file before the dialog's own question to replace an existing one, and stays open
+// for another name.
+class PdfSaveDialog : public QFileDialog {
+  public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        const QString path = selectedFiles().value(0);
+        if (files::IsProtected(path)) {
+            platform::ui::MsgBox(files::ProtectedMessage(path), platform::ui::Msg::Exclamation,
+                                 QStringLiteral("Atenção"));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
 }  // namespace
 
 QString proposedPdfPath(const QString& title) {
@@ -258,8 +275,8 @@ QString proposedPdfPath(const QString& title) {
 
 bool ReportPreview::savePdf() {
     const QFileInfo proposed(proposedPdfPath(document_.title));
-    QFileDialog dialog(this, QStringLiteral("Salvar como PDF"), proposed.absolutePath(),
-                       QStringLiteral("PDF (*.pdf)"));
+    PdfSaveDialog dialog(this, QStringLiteral("Salvar como PDF"), proposed.absolutePath(),
+                         QStringLiteral("PDF (*.pdf)"));
     dialog.setObjectName(QStringLiteral("savePdfDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
