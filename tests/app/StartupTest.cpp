@@ -474,11 +474,16 @@ TEST(RelatoriosDoProgramaTest, EveryPrintedReportHasItsLayout) {
     for (const char* nome : {"Usuario.rpt", "Empr.rpt", "ForCliGeral.rpt", "CodFisc.rpt", "Termo.rpt"}) {
         EXPECT_TRUE(platform::report::layoutRegistry().contains(QString::fromLatin1(nome))) << nome;
     }
-    // No two texts of a line of any layout come closer than a visible gap with their widest values.
+    // No two texts of a line of any layout come closer than a visible gap with their widest values; and
+    // the company's CNPJ and CCM, handed over as formulas, print as masked fields' values everywhere.
     platform::report::ReportFonts fontes(QStringLiteral(RT_BIN_DIR "/fonts"));
     for (const QString& nome : platform::report::layoutRegistry().names()) {
-        const QStringList juntos =
-            platform::report::crowdedTexts(*platform::report::layoutRegistry().create(nome));
+        const auto layout = platform::report::layoutRegistry().create(nome);
+        const QStringList juntos = platform::report::crowdedTexts(*layout);
         EXPECT_TRUE(juntos.isEmpty()) << nome.toStdString() << '\n' << juntos.join(u'\n').toStdString();
+        for (const char* formula : {"cgc", "CNPJ", "ccm"})
+            if (layout->hasFormula(QString::fromLatin1(formula))) {
+                EXPECT_TRUE(layout->isMaskedFormula(QString::fromLatin1(formula))) << nome.toStdString();
+            }
     }
 }
