@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -401,8 +402,22 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
         EXPECT_EQ(sub->windowIcon().cacheKey(), icone.cacheKey());
         // A field that holds n characters shows about n: never as wide as n of the widest letter and
         // its frame, nor narrower than n of average width; and every value it takes at its full length
-        // (n digits where it takes digits, its whole mask, a state's capitals) shows whole, on every tab.
+        // (n digits where it takes digits, its whole mask, a state's capitals) shows whole with the
+        // cursor's pixel after it, so that typing its last character scrolls nothing, on every tab.
+        // A caption never gives way to a value: with a company's name of 40 capitals, as its lookup shows
+        // it, every caption is whole and the name stays inside its frame, cut only at its own end.
+        auto* nome = sub->widget()->findChild<QLabel*>(QStringLiteral("lblNome"));
+        if (nome) nome->setText(QString(40, u'W'));
+        testsupport::settle();
         const auto confereCampos = [&] {
+            for (QLabel* legenda : sub->widget()->findChildren<QLabel*>())
+                if (legenda != nome && legenda->isVisible() && !legenda->wordWrap()) {
+                    EXPECT_GE(legenda->width(), legenda->sizeHint().width()) << legenda->text().toStdString();
+                }
+            if (nome && nome->isVisible()) {
+                EXPECT_TRUE(nome->parentWidget()->contentsRect().contains(nome->geometry()));
+                EXPECT_TRUE(nome->alignment() & Qt::AlignLeft);
+            }
             for (QLineEdit* campo : sub->widget()->findChildren<QLineEdit*>()) {
                 if (!campo->isVisible()) continue;
                 const QFontMetrics medida(campo->font());
@@ -414,7 +429,7 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
                     campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo).width() - 4;
                 const int n = campo->maxLength();
                 if (const QString maior = MaiorValor(campo); !maior.isEmpty()) {
-                    EXPECT_LE(medida.horizontalAdvance(maior), area)
+                    EXPECT_LE(medida.horizontalAdvance(maior) + 1, area)
                         << campo->objectName().toStdString() << " " << maior.toStdString();
                 }
                 if (n >= QLineEdit().maxLength()) continue;

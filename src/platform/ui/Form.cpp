@@ -201,6 +201,7 @@ Form* ShowInstance(Form* form) {
     }
     if (!guard) return nullptr;
     fitFieldsToLengths(form);
+    letValuesGiveWay(form);
     // Where the load put the focus, if it did.
     const QPointer<QWidget> chosen = form->focusWidget();
     // The window opens as large as what its load put in it asks for, but never past the area it opens
