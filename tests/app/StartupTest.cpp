@@ -451,6 +451,12 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
                                                     << " " << sub->width() << "x" << sub->height();
     }
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), static_cast<int>(std::size(itens)));
+    // Arranged in cascade from the "Janelas" menu, every window still stands whole inside the area.
+    w.item("mnuCascata")->trigger();
+    testsupport::settle();
+    for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+        EXPECT_TRUE(area.contains(sub->geometry()))
+            << sub->widget()->objectName().toStdString() << " " << sub->y() << " " << sub->height();
     ASSERT_TRUE(w.botao(13)->isEnabled());
 }
 
