@@ -7,6 +7,10 @@ function(rt_library name)
   target_compile_definitions(${name} PUBLIC RT_VERSION="${RT_VERSION}" RT_RELEASE="${RT_RELEASE}")
 endfunction()
 
+# The seconds each test may take before CTest stops it (its own limit overrides ctest --timeout). A
+# slower build, such as the sanitizers' debug build, sets more.
+set(RT_TEST_TIMEOUT 120 CACHE STRING "Seconds each test may run before CTest stops it")
+
 # rt_test(NAME DEPS...): one GoogleTest executable of every source in the calling folder.
 function(rt_test name)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -16,5 +20,5 @@ function(rt_test name)
     RT_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
     RT_TEMPLATES_DIR="${RT_TEMPLATES_DIR}"
     RT_BIN_DIR="${RT_BIN_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT ${RT_TEST_TIMEOUT})
 endfunction()

@@ -409,7 +409,7 @@ void MDIformTarvel::mnuAjIndMov_Click() { Mostra(QStringLiteral("frmAjMov")); }
 void MDIformTarvel::mnuAjuste_Click() { Mostra(QStringLiteral("frmAjuste")); }
 void MDIformTarvel::mnuSobre_Click() { Mostra(QStringLiteral("frmSobre")); }
 
-void MDIformTarvel::mnuCascata_Click() { mdiArea_->cascadeSubWindows(); }
+void MDIformTarvel::mnuCascata_Click() { platform::ui::cascadeWithinArea(mdiArea_); }
 
 void MDIformTarvel::mnuZelmorI_Click() {
     platform::ui::setHourglass();

@@ -106,14 +106,15 @@ class LayoutIss : public ReportLayout {
                   modelo53 ? QStringLiteral("REGISTRO DE SERVIÇOS PRESTADOS - MODELO 53")
                            : QStringLiteral("REGISTRO DE SERVIÇOS PRESTADOS - MODELO 51"),
                   false);
-        // The heading also carries the company's address and municipal registration.
+        // The heading also carries the company's address and municipal registration (a masked field's).
+        declareFormula(QStringLiteral("end"));
+        declareMaskedFormula(QStringLiteral("ccm"));
         Band& band = pageHeader;
         const double largura = table.right() - form.leftMm;
         for (const auto& [rotulo, formula] :
              {std::pair{"Endereço: ", "end"}, std::pair{"Inscrição Municipal: ", "ccm"}}) {
             const QString nome = QString::fromLatin1(formula);
             const QString texto = QString::fromUtf8(rotulo);
-            declareFormula(nome);
             band.computed(form.leftMm, band.height, largura, form.lineMm, form.body, Align::Left,
                           [nome, texto](const ReportContext& c) { return texto + impresso(c, nome); })
                 .wrap();

@@ -1,7 +1,6 @@
 #include "terms/RelatorioTermo.h"
 
 #include "platform/report/LayoutRegistry.h"
-#include "platform/values/MaskedText.h"
 #include "terms/FormulasTermo.h"
 
 namespace terms {
@@ -21,10 +20,6 @@ QString Campo(const ReportContext& c, const char* nome) {
 }
 
 QString Formula(const ReportContext& c, const char* nome) { return c.formula(QString::fromLatin1(nome)); }
-
-// A value typed into a masked field prints its unfilled positions as blanks; the texts around it print
-// as stored.
-QString Mascarado(const QString& valor) { return platform::values::withoutPrompts(valor); }
 
 // A count of folios or pages as its number, without the stored zeros.
 QString Numero(const ReportContext& c, const char* nome) {
@@ -74,10 +69,9 @@ QStringList LinhasEmpresa(const ReportContext& c) {
         QStringLiteral("Endereço: ") + Formula(c, "Rua") + QStringLiteral(", ") + Formula(c, "Numero") +
             QStringLiteral(" - ") + Formula(c, "Bairro"),
         QStringLiteral("Município: ") + Formula(c, "Cid") + QStringLiteral(" - ") + Formula(c, "Uf"),
-        QStringLiteral("C.N.P.J.: ") + Mascarado(Formula(c, "CNPJ")) +
-            QStringLiteral("   Inscrição Estadual: ") + Formula(c, "Ie")};
-    if (c.formulaSet(QStringLiteral("CCM")))
-        linhas << QStringLiteral("C.C.M.: ") + Mascarado(Formula(c, "CCM"));
+        QStringLiteral("C.N.P.J.: ") + Formula(c, "CNPJ") + QStringLiteral("   Inscrição Estadual: ") +
+            Formula(c, "Ie")};
+    if (c.formulaSet(QStringLiteral("CCM"))) linhas << QStringLiteral("C.C.M.: ") + Formula(c, "CCM");
     const QString registro = Campo(c, "ESRegN");
     if (!registro.isEmpty())
         linhas << QStringLiteral("Registro Nº ") + registro + QStringLiteral(" - ") + Campo(c, "ESOrg") +
@@ -91,8 +85,11 @@ RelatorioTermo::RelatorioTermo() {
     query = QStringLiteral("SELECT * FROM Termo");
     table = QStringLiteral("Termo");
     for (const char* nome : {"Titu", "Titu1", "Titu2", "Titu3", "Empr", "Rua", "Numero", "Bairro", "Cid",
-                             "Uf", "Ie", "CNPJ", "CCM", "ExtICM", "ExtIPI"})
+                             "Uf", "Ie", "ExtICM", "ExtIPI"})
         declareFormula(QString::fromLatin1(nome));
+    // The company's registrations, typed into masked fields.
+    declareMaskedFormula(QStringLiteral("CNPJ"));
+    declareMaskedFormula(QStringLiteral("CCM"));
     declareFormula(QStringLiteral("Dat"), QStringLiteral("____ de ______________ de ______"));
 
     const FontSpec titulo = FontSpec::sans(14, true);
@@ -121,15 +118,18 @@ RelatorioTermo::RelatorioTermo() {
     d.line(direita, Assinatura, direita + Coluna, Assinatura);
     d.field(Esquerda, Assinatura + 2, Coluna, Linha, QStringLiteral("Resp"), texto, Align::Center).wrap();
     d.computed(Esquerda, Assinatura + 2 + Linha, Coluna, Linha, texto, Align::Center,
-               [](const ReportContext& c) { return QStringLiteral("C.P.F.: ") + Mascarado(Campo(c, "Cpf")); })
-        .wrap();
+               [](const ReportContext& c) { return QStringLiteral("C.P.F.: ") + Campo(c, "Cpf"); })
+        .wrap()
+        .masked();
     d.computed(Esquerda, Assinatura + 2 + 2 * Linha, Coluna, Linha, texto, Align::Center,
-               [](const ReportContext& c) { return QStringLiteral("R.G.: ") + Mascarado(Campo(c, "Rg")); })
-        .wrap();
+               [](const ReportContext& c) { return QStringLiteral("R.G.: ") + Campo(c, "Rg"); })
+        .wrap()
+        .masked();
     d.field(direita, Assinatura + 2, Coluna, Linha, QStringLiteral("Cont"), texto, Align::Center).wrap();
     d.computed(direita, Assinatura + 2 + Linha, Coluna, Linha, texto, Align::Center,
-               [](const ReportContext& c) { return QStringLiteral("C.R.C.: ") + Mascarado(Campo(c, "Crc")); })
-        .wrap();
+               [](const ReportContext& c) { return QStringLiteral("C.R.C.: ") + Campo(c, "Crc"); })
+        .wrap()
+        .masked();
     d.height = Assinatura + 2 + 3 * Linha;
 }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -401,8 +402,22 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
         EXPECT_EQ(sub->windowIcon().cacheKey(), icone.cacheKey());
         // A field that holds n characters shows about n: never as wide as n of the widest letter and
         // its frame, nor narrower than n of average width; and every value it takes at its full length
-        // (n digits where it takes digits, its whole mask, a state's capitals) shows whole, on every tab.
+        // (n digits where it takes digits, its whole mask, a state's capitals) shows whole with the
+        // cursor's pixel after it, so that typing its last character scrolls nothing, on every tab.
+        // A caption never gives way to a value: with a company's name of 40 capitals, as its lookup shows
+        // it, every caption is whole and the name stays inside its frame, cut only at its own end.
+        auto* nome = sub->widget()->findChild<QLabel*>(QStringLiteral("lblNome"));
+        if (nome) nome->setText(QString(40, u'W'));
+        testsupport::settle();
         const auto confereCampos = [&] {
+            for (QLabel* legenda : sub->widget()->findChildren<QLabel*>())
+                if (legenda != nome && legenda->isVisible() && !legenda->wordWrap()) {
+                    EXPECT_GE(legenda->width(), legenda->sizeHint().width()) << legenda->text().toStdString();
+                }
+            if (nome && nome->isVisible()) {
+                EXPECT_TRUE(nome->parentWidget()->contentsRect().contains(nome->geometry()));
+                EXPECT_TRUE(nome->alignment() & Qt::AlignLeft);
+            }
             for (QLineEdit* campo : sub->widget()->findChildren<QLineEdit*>()) {
                 if (!campo->isVisible()) continue;
                 const QFontMetrics medida(campo->font());
@@ -414,7 +429,7 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
                     campo->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, campo).width() - 4;
                 const int n = campo->maxLength();
                 if (const QString maior = MaiorValor(campo); !maior.isEmpty()) {
-                    EXPECT_LE(medida.horizontalAdvance(maior), area)
+                    EXPECT_LE(medida.horizontalAdvance(maior) + 1, area)
                         << campo->objectName().toStdString() << " " << maior.toStdString();
                 }
                 if (n >= QLineEdit().maxLength()) continue;
@@ -436,6 +451,12 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
                                                     << " " << sub->width() << "x" << sub->height();
     }
     EXPECT_EQ(w.mdiArea()->subWindowList().size(), static_cast<int>(std::size(itens)));
+    // Arranged in cascade from the "Janelas" menu, every window still stands whole inside the area.
+    w.item("mnuCascata")->trigger();
+    testsupport::settle();
+    for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+        EXPECT_TRUE(area.contains(sub->geometry()))
+            << sub->widget()->objectName().toStdString() << " " << sub->y() << " " << sub->height();
     ASSERT_TRUE(w.botao(13)->isEnabled());
 }
 
@@ -474,11 +495,16 @@ TEST(RelatoriosDoProgramaTest, EveryPrintedReportHasItsLayout) {
     for (const char* nome : {"Usuario.rpt", "Empr.rpt", "ForCliGeral.rpt", "CodFisc.rpt", "Termo.rpt"}) {
         EXPECT_TRUE(platform::report::layoutRegistry().contains(QString::fromLatin1(nome))) << nome;
     }
-    // No two texts of a line of any layout come closer than a visible gap with their widest values.
+    // No two texts of a line of any layout come closer than a visible gap with their widest values; and
+    // the company's CNPJ and CCM, handed over as formulas, print as masked fields' values everywhere.
     platform::report::ReportFonts fontes(QStringLiteral(RT_BIN_DIR "/fonts"));
     for (const QString& nome : platform::report::layoutRegistry().names()) {
-        const QStringList juntos =
-            platform::report::crowdedTexts(*platform::report::layoutRegistry().create(nome));
+        const auto layout = platform::report::layoutRegistry().create(nome);
+        const QStringList juntos = platform::report::crowdedTexts(*layout);
         EXPECT_TRUE(juntos.isEmpty()) << nome.toStdString() << '\n' << juntos.join(u'\n').toStdString();
+        for (const char* formula : {"cgc", "CNPJ", "ccm"})
+            if (layout->hasFormula(QString::fromLatin1(formula))) {
+                EXPECT_TRUE(layout->isMaskedFormula(QString::fromLatin1(formula))) << nome.toStdString();
+            }
     }
 }

@@ -55,7 +55,7 @@ class LivrosIssImpressoTest : public testsupport::RegistryWindowFixture {
                   n % 2 ? "2" : "5");
     }
 
-    Document emite(const char* arquivo, int mes = 3) {
+    Document emite(const char* arquivo, int mes = 3, const char* ccm = "9.876.543-2") {
         const QString nome = QString::fromLatin1(arquivo);
         const Modelo modelo = nome.contains(QStringLiteral("53")) ? Modelo::M53 : Modelo::M51;
         const bool sem = PreparaLivroIss(db, movimento, QDate(2011, mes, 1), modelo);
@@ -64,7 +64,7 @@ class LivrosIssImpressoTest : public testsupport::RegistryWindowFixture {
                                  QStringLiteral("120"),
                                  QString(),
                                  QStringLiteral("123.456.789.110"),
-                                 QStringLiteral("9.876.543-2"),
+                                 QString::fromLatin1(ccm),
                                  QStringLiteral("12.345.678/0001-95")};
         const Livros::Formulas f =
             FormulasIss(empresa, QStringLiteral("%1/2011").arg(mes, 2, 10, QLatin1Char('0')), "0006", sem);
@@ -102,10 +102,11 @@ TEST_F(LivrosIssImpressoTest, EveryBookOfAMonthMatchesItsGoldenPages) {
     }
 }
 
+// The heading's CCM, typed with 8 digits, prints its prompts as blanks.
 TEST_F(LivrosIssImpressoTest, AnEmptyMonthPrintsOnePageSayingSo) {
     for (const char* arquivo : Livros4) {
         SCOPED_TRACE(arquivo);
-        const Document d = emite(arquivo, 4);
+        const Document d = emite(arquivo, 4, "31.459.265-__");
         ASSERT_EQ(d.pages.size(), 1u);
         testsupport::expectGolden(QStringLiteral("Vazio") + QString::fromLatin1(arquivo).section(u'.', 0, 0),
                                   d);

@@ -8,7 +8,8 @@ namespace platform::report {
 
 // The heading every book and term page shares: the book's title and page number, the company's
 // name, CNPJ and state registration, and the period. Each item is a formula the print sets; their
-// names differ from report to report, so they are given here.
+// names differ from report to report, so they are given here. The CNPJ, typed into a masked field, is
+// declared a masked formula.
 struct BookHeading {
     QString title;
     QString companyFormula = QStringLiteral("empr");

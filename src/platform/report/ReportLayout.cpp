@@ -165,8 +165,9 @@ class Builder : public ReportContext {
     const DataSet& data() const override { return *body_->data; }
     long row() const override { return row_; }
     QString formula(const QString& name) const override {
-        if (const QString* v = findNamed(values_.formulas, name)) return *v;
-        return layout_.designText(name);
+        const QString* v = findNamed(values_.formulas, name);
+        const QString text = v ? *v : layout_.designText(name);
+        return layout_.isMaskedFormula(name) ? values::withoutPrompts(text) : text;
     }
     bool formulaSet(const QString& name) const override {
         return findNamed(values_.formulas, name) != nullptr;
@@ -659,6 +660,13 @@ void ReportLayout::declareFormula(const QString& name, const QString& designText
     formulas_.emplace_back(name, designText);
 }
 bool ReportLayout::hasFormula(const QString& name) const { return findNamed(formulas_, name) != nullptr; }
+void ReportLayout::declareMaskedFormula(const QString& name) {
+    if (!hasFormula(name)) declareFormula(name);
+    maskedFormulas_ << name;
+}
+bool ReportLayout::isMaskedFormula(const QString& name) const {
+    return maskedFormulas_.contains(name, Qt::CaseInsensitive);
+}
 QString ReportLayout::designText(const QString& name) const {
     const QString* v = findNamed(formulas_, name);
     return v ? *v : QString();

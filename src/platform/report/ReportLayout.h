@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <vector>
@@ -36,9 +37,10 @@ struct Element {
     // what stands below it in the band moves down where the lines reach it.
     bool wrap = false;
     int maxLines = 0;
-    // A value typed into a masked field (a CNPJ, CEP, CCM, CNAE, CFOP): its unfilled prompts print as
-    // blanks, and nothing of it when it was never typed (values::withoutPrompts). Any other value prints
-    // as stored, a "_" typed in it included.
+    // The field printed, or a text computed from it, holds a value typed into a masked field (a CNPJ,
+    // CEP, CCM, CNAE, CFOP): its unfilled prompts print as blanks, and nothing of it when it was never
+    // typed (values::withoutPrompts). Any other value prints as stored, a "_" typed in it included. A
+    // formula says it once, where it is declared (ReportLayout::declareMaskedFormula).
     bool masked = false;
     // The widest text a field, formula or computed element can print (the largest amount, the longest
     // registration): the layout is checked to give it room (cutTexts). A literal text is its own.
@@ -137,6 +139,11 @@ class ReportLayout {
     // The formulas the layout prints, each with the text its design shows when no print sets it.
     void declareFormula(const QString& name, const QString& designText = QString());
     bool hasFormula(const QString& name) const;
+    // A formula handed a value typed into a masked field (the company's CNPJ or CCM): wherever the
+    // layout prints it, alone or within a text computed from it, it prints as Element::masked says.
+    // Declares the formula when it is not yet.
+    void declareMaskedFormula(const QString& name);
+    bool isMaskedFormula(const QString& name) const;
     QString designText(const QString& name) const;
     // The text objects a print may set, with their design texts.
     void declareTextObject(const QString& name, const QString& designText = QString());
@@ -156,6 +163,7 @@ class ReportLayout {
 
   private:
     std::vector<std::pair<QString, QString>> formulas_;
+    QStringList maskedFormulas_;
     std::vector<std::pair<QString, QString>> textObjects_;
 };
 

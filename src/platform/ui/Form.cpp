@@ -201,15 +201,17 @@ Form* ShowInstance(Form* form) {
     }
     if (!guard) return nullptr;
     fitFieldsToLengths(form);
+    letValuesGiveWay(form);
     // Where the load put the focus, if it did.
     const QPointer<QWidget> chosen = form->focusWidget();
     // The window opens as large as what its load put in it asks for, but never past the area it opens
     // in (a list or a tab page gives up rows first), down to the least it can be laid out in.
     if (sub) {
-        QSize size = sub->size().expandedTo(sub->sizeHint());
+        const QSize size = sub->size().expandedTo(sub->sizeHint());
         if (QMdiArea* area = sub->mdiArea())
-            size = size.boundedTo(area->viewport()->size()).expandedTo(sub->minimumSizeHint());
-        sub->resize(size);
+            resizeWithin(sub, size, area->viewport()->size());
+        else
+            sub->resize(size);
     }
     // An MDI frame shows the toolkit's icon unless given one: it takes the window's own picture, or
     // else the program's icon.

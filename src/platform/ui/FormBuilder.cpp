@@ -52,6 +52,11 @@ QPushButton* FormBuilder::button(QWidget* owner, const char* name, const char* c
 }
 
 namespace {
+// What a line field keeps beside its text within its frame: two pixels each side and the cursor's pixel
+// after the last character. A text that needs more scrolls as the clerk types its last character, and
+// its first character touches the frame.
+constexpr int LineFieldRoom = 4 + 1;
+
 // The width of `field` with room for a text `textWidth` pixels wide.
 int widthFor(QWidget* field, int textWidth) {
     if (auto* box = qobject_cast<QLineEdit*>(field)) {
@@ -61,11 +66,9 @@ int widthFor(QWidget* field, int textWidth) {
         option.lineWidth =
             box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
         const QMargins m = box->textMargins();
-        // A line field keeps a margin of two pixels each side of its text, besides its frame.
-        constexpr int MargemTexto = 4;
         return box->style()
             ->sizeFromContents(QStyle::CT_LineEdit, &option,
-                               QSize(textWidth + m.left() + m.right() + MargemTexto, box->height()), box)
+                               QSize(textWidth + m.left() + m.right() + LineFieldRoom, box->height()), box)
             .width();
     }
     const QMargins m = field->contentsMargins();
@@ -143,6 +146,12 @@ void fitFieldsToLengths(QWidget* window) {
         QWidget* parent = box->parentWidget();
         if (!qobject_cast<QAbstractSpinBox*>(parent) && !qobject_cast<QComboBox*>(parent)) fitField(box);
     }
+}
+
+void letValuesGiveWay(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->objectName().startsWith(u"lbl") && label->text().isEmpty() && label->minimumWidth() == 0)
+            label->setMinimumWidth(widestWidth(label, QString(LongestCode, u'W')));
 }
 
 void makePasswordField(QLineEdit* field) {

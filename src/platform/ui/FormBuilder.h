@@ -81,6 +81,13 @@ void fitFieldsToLengths(QWidget* window);
 // The same for one field, for a field whose mask or length changes after its window opened.
 void fitField(QLineEdit* field);
 
+// Every label of `window` that its load left empty (lblNome, lblUf: named as the window names its
+// controls) shows a value the window fills in later, a company's name or state: whatever it shows, it
+// needs no more than five of the widest capitals (a state shows whole), so that a long name takes the
+// room its line has left and is cut at its own end, never squeezing the captions and fields beside it.
+// Runs when the window opens.
+void letValuesGiveWay(QWidget* window);
+
 // Widens `window` (a dialog, or the frame of a child window) so that its caption is never cut, with
 // room for the title bar's icon and buttons.
 void keepTitleWhole(QWidget* window);

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 
 class QMdiArea;
+class QMdiSubWindow;
 
 namespace platform::ui {
 
@@ -17,6 +18,15 @@ class MdiHost {
 
 void setMdiHost(MdiHost* host);
 MdiHost* mdiHost();
+
+// Gives `sub` the size `wanted`, but never past `room` (a list or a tab page gives up rows first), down
+// to the least its window can be laid out in.
+void resizeWithin(QMdiSubWindow* sub, QSize wanted, QSize room);
+
+// Arranges the windows of `area` in cascade, each kept inside the area as a window opened is: no larger
+// than the room below and right of its place, and moved back inside where even its least size does
+// not fit there.
+void cascadeWithinArea(QMdiArea* area);
 
 // A main window titled "Redazor Tarvel" with an MDI area and nothing else.
 class SimpleMdiHost : public QMainWindow, public MdiHost {
