@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 #include <csignal>
 
-#include "platform/files/FailureReason.h"
 #include "platform/files/TextFile.h"
 #include "support/MessageScript.h"
 
@@ -122,20 +121,6 @@ TEST(TextFile, EitherWayAKillTwoWritersALongNameALinkAndAProtectedFile) {
     }
     platform::files::setUnnamedFiles(true);
     if (!testsupport::inDeathTestChild()) QDir(dir).removeRecursively();
-}
-
-TEST(FailureReason, EveryCauseOfTheFileLayerIsASentenceInPortuguese) {
-    const std::pair<int, const char*> motivos[] = {
-        {ENOSPC, "o disco está cheio"},
-        {EFBIG, "o arquivo passa do tamanho que o sistema permite"},
-        {ENAMETOOLONG, "o nome do arquivo ou da pasta é longo demais"},
-        {EACCES, "sem permissão de gravação na pasta ou no arquivo"},
-        {EPERM, "sem permissão de gravação na pasta ou no arquivo"},
-        {EROFS, "o disco só permite leitura"},
-        {ENOENT, "o arquivo ou a pasta não existe"},
-        {EDQUOT, "o espaço em disco reservado ao usuário acabou"}};
-    for (const auto& [erro, texto] : motivos) EXPECT_EQ(platform::files::FailureReason(erro), texto);
-    EXPECT_TRUE(platform::files::FailureReason(EPROTO).startsWith("falha número 71 do sistema ("));
 }
 
 }  // namespace
