@@ -168,6 +168,11 @@ TEST_F(ControlsTest, MaskedBoxTakesDigitsOnlyAndKeepsPrompts) {
     clickInto(f->mskCep);
     paste("01310-100");
     EXPECT_EQ(f->mskCep->Text(), "01310-100");
+    // Its own text with a gap, pasted back over itself, keeps every digit in its place.
+    f->mskCep->setText("01_10-1_0");
+    pressKey(Qt::Key_A, Qt::ControlModifier);
+    paste(f->mskCep->Text());
+    EXPECT_EQ(f->mskCep->Text(), "01_10-1_0");
 }
 
 TEST_F(ControlsTest, MaskedBoxRefusesTheQuoteByKeyAndPaste) {

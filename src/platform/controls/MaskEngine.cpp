@@ -132,6 +132,13 @@ int MaskEngine::paste(int pos, const QString& text) {
             p = after;
             continue;
         }
+        // A prompt is an empty position (a field's own text pasted back, gaps and all): the characters
+        // after it keep their places.
+        if (const int q = nextInput(p); c == Prompt && q < length()) {
+            clearRange(q, 1);
+            p = q + 1;
+            continue;
+        }
         // Punctuation of a differently formatted text ("12.345-678" into "#####-###") is passed over.
         if (!c.isLetterOrNumber()) continue;
         break;
