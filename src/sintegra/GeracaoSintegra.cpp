@@ -93,8 +93,9 @@ ResultadoGeracao GeraArquivoSintegra(const PedidoSintegra& pedido, platform::db:
 
     const QString caminho = QDir(pedido.pasta).filePath(pedido.nome + QStringLiteral(".TXT"));
     if (platform::files::IsProtected(caminho)) {
-        MsgBox(platform::files::ProtectedMessage(caminho), Msg::OKOnly | Msg::Critical,
-               QStringLiteral("Erro ao Localizar Arquivo"));
+        // Told as the PDF save tells it.
+        MsgBox(platform::files::ProtectedMessage(caminho), Msg::OKOnly | Msg::Exclamation,
+               QStringLiteral("Atenção"));
         return ResultadoGeracao::NaoSubstituida;
     }
     if (QFileInfo::exists(caminho) &&
