@@ -3,6 +3,8 @@
 // type and bytes; one field typed changes only its
 // column; and when another copy changed that column since the window showed it, the save is refused by
 // name and writes nothing.
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -67,8 +69,8 @@ QString IssTipo(const char* tipo) {
            tipo + ", printf('%300s', 'x'), 0, 125007)";
 }
 
-// Keys that change nothing in the field that has the focus, whatever its kind: an undo with nothing to
-// undo, BackSpace at its start, Delete at its end, and at its end a letter it refuses.
+// Keys that change nothing in the field that has the focus, whatever its kind: a paste of what it holds
+// and its undo, BackSpace at its start, Delete at its end, and at its end a letter it refuses.
 void TeclasQueNadaMudam() {
     QWidget* f = focused();
     if (auto* lista = qobject_cast<QComboBox*>(f); lista && !lista->isEditable()) {
@@ -78,7 +80,11 @@ void TeclasQueNadaMudam() {
     }
     auto* linha = qobject_cast<QLineEdit*>(f);
     if (!linha && !qobject_cast<QPlainTextEdit*>(f)) return;
-    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    const bool copia = !linha || linha->echoMode() == QLineEdit::Normal;
+    // An empty field copies nothing: the clipboard holds nothing older.
+    QApplication::clipboard()->clear();
+    for (const auto tecla : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_Z})
+        if (copia || tecla == Qt::Key_Z) pressKey(tecla, Qt::ControlModifier);
     for (const auto& [tecla, apaga] :
          {std::pair{Qt::Key_Home, Qt::Key_Backspace}, {Qt::Key_End, Qt::Key_Delete}}) {
         pressKey(tecla, Qt::ControlModifier);

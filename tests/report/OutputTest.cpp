@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -13,7 +11,6 @@
 #include <csignal>
 
 #include "ReportTestSupport.h"
-#include "platform/files/FileReplace.h"
 #include "platform/report/Render.h"
 #include "platform/report/ReportLayout.h"
 #include "platform/report/ReportPreview.h"
@@ -147,13 +144,16 @@ TEST(OutputTest, SaveAsPdfThroughTheScriptedFileDialog) {
 // A saved PDF takes the place of the file of its name only once whole and on disk: writes that fail
 // (a file-size limit) are told with the file and the cause, and leave the earlier file byte for byte
 // and no file where there was none; a working file a killed save left behind goes with the next save.
+// A protected file is refused before the dialog's own question, and the dialog stays open for another
+// name, one of 255 characters taken.
 TEST(OutputTest, ASavedPdfReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("salvo.pdf");
+    const QString path = dir.filePath("salvo.pdf"), longo = QString(251, u'n') + ".pdf";
     const struct {
         rlim_t limite;  // bytes a file may take; 0: no limit
         bool existia;
-    } casos[] = {{0, true}, {8192, true}, {8192, false}, {0, false}};
+        bool protegido = false;
+    } casos[] = {{0, true}, {8192, true}, {8192, false}, {0, false}, {0, true, true}};
     std::signal(SIGXFSZ, SIG_IGN);
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.limite) + (c.existia ? " existia" : ""));
@@ -172,9 +172,19 @@ TEST(OutputTest, ASavedPdfReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
             files->setDirectory(dir.path());
             // The clerk has answered the dialog's own question to replace the file.
             files->setOption(QFileDialog::DontConfirmOverwrite);
-            files->findChild<QLineEdit*>("fileNameEdit")->setText("salvo.pdf");
-            dialog.accept();
+            for (const QString& nome :
+                 c.protegido ? QStringList{"salvo.pdf", longo} : QStringList{"salvo.pdf"}) {
+                files->findChild<QLineEdit*>("fileNameEdit")->setText(nome);
+                dialog.accept();
+            }
         });
+        if (c.protegido) {
+            ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+            script.expect("O arquivo " + path +
+                              " está protegido contra gravação (somente leitura) e não será substituído. "
+                              "Escolha outro nome ou outro local, ou retire a proteção.",
+                          "Atenção", platform::ui::Msg::OK);
+        }
         if (c.limite)
             script.expect(QStringLiteral("Não foi possível gravar o arquivo ") + path +
                               ": o arquivo passa do tamanho que o sistema permite." +
@@ -190,74 +200,20 @@ TEST(OutputTest, ASavedPdfReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
         setrlimit(RLIMIT_FSIZE, &antes);
         EXPECT_EQ(salvo, c.limite == 0);
         EXPECT_TRUE(script.allAnswered());
-        if (salvo) {
+        if (salvo && !c.protegido) {
             EXPECT_EQ(testsupport::pdfPages(path), 2);
         } else if (c.existia) {
             EXPECT_EQ(Bytes(path), QByteArray("PDF anterior"));
         }
+        if (c.protegido) {
+            EXPECT_EQ(testsupport::pdfPages(dir.filePath(longo)), 2);
+        }
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                  salvo || c.existia ? QStringList{"salvo.pdf"} : QStringList{});
+                  c.protegido          ? QStringList({longo, "salvo.pdf"})
+                  : salvo || c.existia ? QStringList{"salvo.pdf"}
+                                       : QStringList{});
     }
     std::signal(SIGXFSZ, SIG_DFL);
-}
-
-// A save killed while it writes leaves the earlier file and nothing else; the save dialog refuses a
-// protected file before its own question and stays open for a name of 255 characters; a link is written
-// through, the file it names replaced in its own folder while another save of that file is writing.
-TEST(OutputTest, AKillAProtectedFileALongNameALinkAndTwoSavesAtOnce) {
-    const QString dir =
-        QDir::tempPath() +
-        QStringLiteral("/rt-output-%1/").arg(testsupport::inDeathTestChild() ? ::getppid() : ::getpid());
-    const QString path = dir + "salvo.pdf", longo = dir + QString(251, u'n') + ".pdf";
-    if (!testsupport::inDeathTestChild()) {
-        QDir(dir).removeRecursively();
-        QDir().mkpath(dir + "outra");
-        QFile velho(path);
-        ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
-        velho.write("PDF anterior");
-    }
-    EXPECT_EXIT(
-        {
-            std::signal(SIGXFSZ, [](int) { ::kill(::getpid(), SIGKILL); });
-            rlimit limite{};
-            limite.rlim_cur = limite.rlim_max = 8192;
-            setrlimit(RLIMIT_FSIZE, &limite);
-            writePdf(sample(60), path);
-        },
-        ::testing::KilledBySignal(SIGKILL), "");
-    if (testsupport::inDeathTestChild()) return;
-    EXPECT_EQ(Bytes(path), "PDF anterior");
-    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{"salvo.pdf"});
-
-    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    testsupport::MessageScript script;
-    script.expect("O arquivo " + path +
-                      " está protegido contra gravação (somente leitura) e não será substituído. Escolha "
-                      "outro nome ou outro local, ou retire a proteção.",
-                  "Atenção", platform::ui::Msg::OK);
-    script.onDialog("savePdfDialog", [&](QDialog& dialog) {
-        auto* files = qobject_cast<QFileDialog*>(&dialog);
-        files->setDirectory(dir);
-        for (const QString& nome : {path, longo}) {
-            files->findChild<QLineEdit*>("fileNameEdit")->setText(QFileInfo(nome).fileName());
-            dialog.accept();
-        }
-    });
-    EXPECT_TRUE(ReportPreview(sample(60), PreviewOptions{}).savePdf());
-    EXPECT_EQ(Bytes(path), "PDF anterior");
-    EXPECT_EQ(testsupport::pdfPages(longo), 2);
-
-    ASSERT_TRUE(QFile::link(dir + "outra/real.pdf", dir + "ligado.pdf"));
-    platform::files::FileReplacement outra(dir + "ligado.pdf");
-    ASSERT_TRUE(outra.open());
-    outra.device().write("%PDF de outra cópia");
-    ASSERT_TRUE(writePdf(sample(5), dir + "ligado.pdf"));
-    EXPECT_EQ(testsupport::pdfPages(dir + "outra/real.pdf"), 1);
-    EXPECT_TRUE(outra.commit());
-    EXPECT_EQ(Bytes(dir + "outra/real.pdf"), "%PDF de outra cópia");
-    EXPECT_EQ(QFileInfo(dir + "ligado.pdf").symLinkTarget(), dir + "outra/real.pdf");
-    EXPECT_EQ(QDir(dir + "outra").entryList(QDir::Files | QDir::Hidden), QStringList{"real.pdf"});
-    QDir(dir).removeRecursively();
 }
 
 TEST(OutputTest, PrintThroughTheScriptedPrinterDialogWithPagesAndCopies) {

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "CadastroTeste.h"
-#include "platform/controls/MultiLineText.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/ui/Form.h"
@@ -302,15 +301,12 @@ TEST_F(JanelaCadastroTest, AFailedWriteLeavesTheWindowAsItWas) {
     EXPECT_EQ(Coluna(0).size(), 3);
 }
 
-// A field counts as typed only when an edit of the clerk changed what it holds (the window sweeps press
-// the keys that change nothing): a paste of what a field holds, an undo with nothing to undo, a choice
-// of the item or option chosen keep its stored value and leave it untyped; a change does neither.
-TEST(CamposTest, APasteOrChoiceOfWhatAFieldHoldsIsNoTyping) {
+// A field counts as typed only when an edit of the clerk changed what it holds (the save sweep presses
+// the keys and pastes that change nothing): a choice of the item or option already chosen keeps the
+// stored value and leaves it untyped; another choice does neither.
+TEST(CamposTest, AChoiceOfWhatAFieldHoldsIsNoTyping) {
     QWidget janela;
     auto* layout = new QVBoxLayout(&janela);
-    auto* linha = new QLineEdit(QStringLiteral("abc"));
-    auto* texto = new platform::controls::MultiLineText;
-    texto->setText(QStringLiteral("ab"));
     auto* lista = new QComboBox;
     lista->addItems({QStringLiteral("A"), QStringLiteral("B")});
     auto* opcoes = new QGroupBox;
@@ -320,18 +316,13 @@ TEST(CamposTest, APasteOrChoiceOfWhatAFieldHoldsIsNoTyping) {
     auto* grupo = new QHBoxLayout(opcoes);
     grupo->addWidget(sim);
     grupo->addWidget(nao);
-    for (QWidget* w : std::initializer_list<QWidget*>{linha, texto, lista, opcoes}) layout->addWidget(w);
+    layout->addWidget(lista);
+    layout->addWidget(opcoes);
     janela.show();
-    const auto colaOMesmo = [](QWidget* w) {
-        for (auto k : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_Z})
-            QTest::keyClick(w, k, Qt::ControlModifier);
-    };
     const struct {
         QWidget* campo;
         std::function<void()> nada, muda;
     } casos[] = {
-        {linha, [&] { colaOMesmo(linha); }, [&] { QTest::keyClicks(linha, "x"); }},
-        {texto, [&] { colaOMesmo(texto); }, [&] { QTest::keyClicks(texto, "x"); }},
         {lista, [&] { QTest::keyClick(lista, Qt::Key_Home); }, [&] { QTest::keyClick(lista, Qt::Key_Down); }},
         {opcoes, [&] { click(sim), settle(); }, [&] { click(nao), settle(); }},
     };
