@@ -94,17 +94,15 @@ void EmpresaPeriodo::Repreenche(QWidget* campo) {
 std::optional<platform::db::Param> EmpresaPeriodo::ValorDoPeriodo(QWidget* campo) {
     CampoPeriodo* c = Campo(campo);
     if (!c || !aberta_) return shell::ValorCampo(campo);
-    const platform::db::Param agora = c->le();
     if (!Digitado(*c)) {
-        Preenche(*c, agora);
-        return agora;
+        Preenche(*c, c->le());
+        return c->lido;
     }
-    if (c->mesLido == periodo_ && c->lido && c->lido->value() != agora.value()) {
-        platform::ui::MsgBox(shell::AlteradoEmOutraEstacao(QStringLiteral("a gravação")),
-                             platform::ui::Msg::Critical, QStringLiteral("Atenção"));
+    if (const QString aviso = MudancaDoPeriodo(campo); !aviso.isEmpty()) {
+        platform::ui::MsgBox(aviso, platform::ui::Msg::Critical, QStringLiteral("Atenção"));
         return std::nullopt;
     }
-    c->lido = agora;
+    c->lido = c->le();
     c->mesLido = periodo_;
     return shell::ValorCampo(campo);
 }
