@@ -97,10 +97,12 @@ frmLivrosIcms::frmLivrosIcms(QWidget* parent) : Form(parent) {
     empresa_->fechada = [this] { Ocioso(); };
     empresa_->semPeriodo = [this] { SemLivro(); };
     empresa_->aberta = [this](const movimento::Abertura&) { PeriodoConfirmado(); };
+    // A debit balance carries nothing: it is no credit to tell or to stand over.
     empresa_->CampoDoPeriodo(
-        tdbSalCredAnt,
+        tdbSalCredAnt, QStringLiteral("Saldo credor"),
         [this] {
-            return platform::db::Param(PosIcms::LeSaldoCredor(BancoMovimento, empresa_->Periodo().month()));
+            return platform::db::Param(std::max(
+                PosIcms::LeSaldoCredor(BancoMovimento, empresa_->Periodo().month()), values::Currency()));
         },
         [this](const platform::db::Param& scant) {
             MostraSaldoCredor(std::get<values::Currency>(scant.value()));
@@ -255,11 +257,21 @@ void frmLivrosIcms::PeriodoConfirmado() {
                                                       cmdEmissao, cmdInfoAdi, cmdCancelar, cmdRanual})
         w->setEnabled(true);
     setBackColor(txtNpag, platform::controls::White);
-    // The book still chosen sets its options and the credit field as its click does.
-    if (OptApu->isChecked())
+    // The book still chosen sets its options and the credit field as its click does, keeping the kind
+    // of emission chosen; a partial book's days are held to the new month's.
+    if (OptApu->isChecked()) {
         OptApu_Click();
-    else
-        OptEnt_Click();
+    } else {
+        tdbSalCredAnt->setEnabled(false);
+        if (optLCompleto->isChecked() || (!optLParcial[0]->isChecked() && !optLParcial[1]->isChecked())) {
+            optLCompleto->setChecked(true);
+            optLCompleto_Click();
+        } else {
+            optLParcial_Click();
+            LimitaDia(txtDataIni);
+            LimitaDia(txtDataFim);
+        }
+    }
     PosIcms::CompletaMeses(BancoMovimento);
     platform::ui::setFocusTo(OptEnt);
 }

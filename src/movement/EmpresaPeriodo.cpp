@@ -17,6 +17,7 @@
 #include "platform/ui/Handlers.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/values/RuntimeError.h"
+#include "platform/values/Vb.h"
 #include "shell/EstadoGeral.h"
 #include "shell/Geral.h"
 #include "shell/JanelaCadastro.h"
@@ -62,9 +63,10 @@ QString EmpresaPeriodo::PeriodoAtual() const {
     return periodo_.isValid() ? periodo_.toString(QStringLiteral("MM/yyyy")) : QString();
 }
 
-void EmpresaPeriodo::CampoDoPeriodo(QWidget* campo, std::function<platform::db::Param()> le,
+void EmpresaPeriodo::CampoDoPeriodo(QWidget* campo, const QString& rotulo,
+                                    std::function<platform::db::Param()> le,
                                     std::function<void(const platform::db::Param&)> mostra) {
-    campos_.push_back({campo, std::move(le), std::move(mostra), false, std::nullopt, QDate()});
+    campos_.push_back({campo, rotulo, std::move(le), std::move(mostra), false, {}});
     shell::MarcaPreenchido(campo);
     MostraCamposDoPeriodo(true);
 }
@@ -76,8 +78,7 @@ EmpresaPeriodo::CampoPeriodo* EmpresaPeriodo::Campo(const QWidget* campo) {
 }
 
 void EmpresaPeriodo::Preenche(CampoPeriodo& c, const platform::db::Param& valor) {
-    c.lido = valor;
-    c.mesLido = periodo_;
+    c.conhecidos.insert_or_assign(periodo_, valor);
     c.mostra(valor);
     c.preenchido = true;
     shell::MarcaPreenchido(c.campo);
@@ -95,23 +96,29 @@ std::optional<platform::db::Param> EmpresaPeriodo::ValorDoPeriodo(QWidget* campo
     CampoPeriodo* c = Campo(campo);
     if (!c || !aberta_) return shell::ValorCampo(campo);
     if (!Digitado(*c)) {
-        Preenche(*c, c->le());
-        return c->lido;
+        const platform::db::Param agora = c->le();
+        Preenche(*c, agora);
+        return agora;
     }
     if (const QString aviso = MudancaDoPeriodo(campo); !aviso.isEmpty()) {
         platform::ui::MsgBox(aviso, platform::ui::Msg::Critical, QStringLiteral("Atenção"));
         return std::nullopt;
     }
-    c->lido = c->le();
-    c->mesLido = periodo_;
     return shell::ValorCampo(campo);
 }
 
 QString EmpresaPeriodo::MudancaDoPeriodo(QWidget* campo) {
-    const CampoPeriodo* c = Campo(campo);
-    if (!c || !aberta_ || !c->lido || c->mesLido != periodo_ || c->le().value() == c->lido->value())
-        return {};
-    return shell::AlteradoEmOutraEstacao(QStringLiteral("a gravação"));
+    CampoPeriodo* c = Campo(campo);
+    if (!c || !aberta_) return {};
+    const platform::db::Param agora = c->le();
+    const auto [conhecido, novo] = c->conhecidos.try_emplace(periodo_, agora);
+    if (novo || conhecido->second.value() == agora.value()) return {};
+    conhecido->second = agora;
+    const auto* valor = std::get_if<values::Currency>(&agora.value());
+    const QString rotulo = c->rotulo + QStringLiteral(" gravado agora em ") + PeriodoAtual();
+    return shell::AlteradoEmOutraEstacao(QStringLiteral("a gravação")) + u'\n' +
+           (valor ? rotulo + QStringLiteral(": ") + values::Format(*valor, u"###,###,##0.00")
+                  : shell::NomeValorGuardado(rotulo, agora));
 }
 
 void EmpresaPeriodo::MostraCamposDoPeriodo(bool esquece) {
@@ -123,12 +130,10 @@ void EmpresaPeriodo::MostraCamposDoPeriodo(bool esquece) {
             shell::MarcaPreenchido(c.campo);
             c.preenchido = !doMes;
         }
+        if (esquece) c.conhecidos.clear();
         if (Digitado(c)) {
-            // A value typed under another month stands over this month's stored value as it is now.
-            if (doMes && c.mesLido != periodo_) {
-                c.lido = c.le();
-                c.mesLido = periodo_;
-            }
+            // A value typed under a month never shown stands over its stored value as it is now.
+            if (doMes) c.conhecidos.try_emplace(periodo_, c.le());
             continue;
         }
         if (c.preenchido == doMes) continue;

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -84,26 +85,30 @@ class EmpresaPeriodo : public QObject {
     // lookup; the code is then locked until the session ends (Cancelar, the search).
     QLabel* lblTpescri = nullptr;
 
-    // A field the open period fills with its month's stored value (the books' carried credit): `le`
-    // reads that value (on the movement connection, of the confirmed month), `mostra` shows it. The
-    // field shows that month's value or nothing: it is filled as the period opens and blank while the
-    // period field shows another month (being typed, or left by a click before it is confirmed). A
-    // value the clerk typed into it since it was filled is the clerk's: no confirmation replaces it,
-    // and it goes only with the company (Cancelar, the company search). A field the clerk left blank
-    // holds no value: the confirmation and any button of the window fill it again.
-    void CampoDoPeriodo(QWidget* campo, std::function<platform::db::Param()> le,
+    // A field the open period fills with its month's stored value (the books' carried credit, named
+    // `rotulo` to the clerk): `le` reads that value (on the movement connection, of the confirmed
+    // month), `mostra` shows it. The field shows that month's value or nothing: it is filled as the
+    // period opens and blank while the period field shows another month (being typed, or left by a
+    // click before it is confirmed). A value the clerk typed into it since it was filled (the field
+    // differs from what the program put there) is the clerk's: no confirmation replaces it, and it
+    // goes only with the company (Cancelar, the company search). A field the clerk left blank holds no
+    // value: the confirmation and any button of the window fill it again.
+    void CampoDoPeriodo(QWidget* campo, const QString& rotulo, std::function<platform::db::Param()> le,
                         std::function<void(const platform::db::Param&)> mostra);
     // The period's field shows the stored value again (the window stored what the clerk typed, or
     // another window changed what is stored): it is filled, whatever was typed.
     void Repreenche(QWidget* campo);
     // The value a button of the window writes from the period's field, as the month stores it now:
-    // the stored value when the clerk typed none (shown then), or the value typed. A value typed over
-    // a stored one that another copy changed since the field was filled (or, typed under another
-    // month, since this month was confirmed) is refused with the record frame's message: nothing is
-    // returned, the typed value stays.
+    // the stored value when the clerk typed none (shown then), or the value typed. A typed value
+    // stands over the month's stored value the clerk was last shown or told of (the one the field was
+    // filled with; for a month first confirmed under a typed value, the one stored then): when another
+    // copy changed it since, the value typed is refused with the record frame's message, naming the
+    // value stored now; nothing is returned and the typed value stays. Told, the clerk's next press
+    // writes what he typed, and erasing it takes the stored value.
     std::optional<platform::db::Param> ValorDoPeriodo(QWidget* campo);
-    // Inside the write that stores what ValorDoPeriodo gave: the record frame's message when another
-    // copy changed the stored value since, empty while it is as read.
+    // Inside the write that stores what ValorDoPeriodo gave: when another copy changed the stored
+    // value since the clerk was shown or told of it, the message that tells him the value stored now,
+    // which the caller shows (from then on it is the value told); empty while it is as he knows it.
     QString MudancaDoPeriodo(QWidget* campo);
 
     qint64 CodigoEmpresa() const { return codigoEmpresa_; }
@@ -125,13 +130,13 @@ class EmpresaPeriodo : public QObject {
   private:
     struct CampoPeriodo {
         QWidget* campo;
+        QString rotulo;
         std::function<platform::db::Param()> le;
         std::function<void(const platform::db::Param&)> mostra;
         bool preenchido = false;
-        // The stored value of month `mesLido` as last read: what the field was filled with, or what a
-        // typed value stands over.
-        std::optional<platform::db::Param> lido;
-        QDate mesLido;
+        // Each month's stored value as the clerk was last shown or told of it: what a typed value
+        // stands over. Forgotten with the company.
+        std::map<QDate, platform::db::Param> conhecidos;
     };
     CampoPeriodo* Campo(const QWidget* campo);
     void Preenche(CampoPeriodo& c, const platform::db::Param& valor);

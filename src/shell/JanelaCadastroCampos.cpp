@@ -35,21 +35,26 @@ QString Estado(const QWidget* campo) {
     return TextoCampo(campo);
 }
 
-// The stored value a field was given, kept while it cannot show it and nothing changed the field; and
-// whether the clerk edited it. An edit is a change of the field the clerk made (Qt's "edited by the
-// user": textEdited, activated, clicked) that left it other than it was: a key the field refuses, one
-// that finds nothing to remove, a paste or a choice of what it already holds edit nothing.
+// The stored value a field was given, kept while it cannot show it and the program has not changed
+// the field; and the state the program last put in the field. The field is the clerk's while its state
+// differs from that one: an edit of his (Qt's "edited by the user": textEdited, activated, clicked)
+// changes the state and not the program's, and an edit that brings the field back to the program's
+// state (a character erased and typed again, a change undone) leaves it untouched again.
 class MemoriaCampo : public QObject {
   public:
-    explicit MemoriaCampo(QWidget* campo) : QObject(campo), campo_(campo), estado_(Estado(campo)) {
+    explicit MemoriaCampo(QWidget* campo)
+        : QObject(campo), campo_(campo), estado_(Estado(campo)), programa_(estado_) {
         setObjectName(NomeMemoria);
         campo->installEventFilter(this);
         const auto muda = [this] { Muda(); };
         // A text field tells the edit before the change it makes.
         const auto edita = [this] { editando_ = true; };
-        // A list or a box tells the choice after the change it made.
+        // A list or a box tells the choice after the change it made: the change was the clerk's.
         const auto escolhe = [this] {
-            if (std::exchange(mudouNaEscolha_, false)) digitado = true;
+            if (!std::exchange(mudouNaEscolha_, false)) return;
+            programa_ = antes_.programa;
+            gravado = antes_.gravado;
+            intacto = antes_.intacto;
         };
         if (auto* e = qobject_cast<QLineEdit*>(campo)) {
             connect(e, &QLineEdit::textEdited, this, edita);
@@ -60,6 +65,7 @@ class MemoriaCampo : public QObject {
         } else if (auto* t = qobject_cast<QPlainTextEdit*>(campo)) {
             connect(t, &QPlainTextEdit::textChanged, this, muda);
         } else if (auto* c = qobject_cast<QComboBox*>(campo)) {
+            if (c->lineEdit()) connect(c->lineEdit(), &QLineEdit::textEdited, this, edita);
             connect(c, &QComboBox::currentIndexChanged, this, muda);
             connect(c, &QComboBox::editTextChanged, this, muda);
             connect(c, &QComboBox::activated, this, escolhe);
@@ -81,11 +87,15 @@ class MemoriaCampo : public QObject {
         gravado.reset();
         intacto = false;
     }
+    // What the field shows now is the program's.
+    void DoPrograma() {
+        estado_ = Estado(campo_);
+        programa_ = estado_;
+    }
+    bool Editado() const { return Estado(campo_) != programa_; }
 
     std::optional<Param> gravado;
     bool intacto = false;
-    // The clerk edited the field since MarcaPreenchido; the program's own changes do not count.
-    bool digitado = false;
 
   protected:
     // A choice starts with the clerk's key, click or wheel: a change before it was the program's.
@@ -110,16 +120,32 @@ class MemoriaCampo : public QObject {
         const bool editado = std::exchange(editando_, false);
         if (agora == estado_) return;
         estado_ = agora;
+        if (editado) return;
+        // A list or a box changed before its choice is told: kept to give back if it was the clerk's.
+        if (!std::exchange(mudouNaEscolha_, true)) antes_ = {programa_, gravado, intacto};
+        programa_ = agora;
         Solta();
-        if (editado) digitado = true;
-        mudouNaEscolha_ = true;
     }
 
+    struct Antes {
+        QString programa;
+        std::optional<Param> gravado;
+        bool intacto = false;
+    };
     QWidget* campo_;
     QString estado_;
+    QString programa_;
+    Antes antes_;
     bool editando_ = false;
     bool mudouNaEscolha_ = false;
 };
+
+// The program changes the field by `muda`: what it shows then is the program's, also where it already
+// showed it.
+void PeloPrograma(QWidget* campo, const std::function<void()>& muda) {
+    muda();
+    if (MemoriaCampo* m = MemoriaCampo::De(campo)) m->DoPrograma();
+}
 
 // An amount as stored, every decimal kept: "922337203685477,5807".
 QString Dinheiro(values::Currency valor) {
@@ -156,35 +182,42 @@ QString TextoCampo(const QWidget* campo) {
 }
 
 void DefineTextoCampo(QWidget* campo, const QString& texto) {
-    if (auto* d = qobject_cast<TDBDate*>(campo))
-        d->setText(texto);
-    else if (auto* m = qobject_cast<MaskEdBox*>(campo))
-        m->setText(texto);
-    else if (auto* n = qobject_cast<TDBNumber*>(campo))
-        n->setText(texto);
-    else if (auto* e = qobject_cast<QLineEdit*>(campo))
-        e->setText(texto);
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(campo))
-        t->setPlainText(texto);
-    else if (auto* c = qobject_cast<QComboBox*>(campo))
-        c->setCurrentText(texto);
+    PeloPrograma(campo, [&] {
+        if (auto* d = qobject_cast<TDBDate*>(campo))
+            d->setText(texto);
+        else if (auto* m = qobject_cast<MaskEdBox*>(campo))
+            m->setText(texto);
+        else if (auto* n = qobject_cast<TDBNumber*>(campo))
+            n->setText(texto);
+        else if (auto* e = qobject_cast<QLineEdit*>(campo))
+            e->setText(texto);
+        // Held to its length, as a line field is: a longer stored text is kept and named.
+        else if (auto* l = qobject_cast<MultiLineText*>(campo))
+            l->setText(texto);
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(campo))
+            t->setPlainText(texto);
+        else if (auto* c = qobject_cast<QComboBox*>(campo))
+            c->setCurrentText(texto);
+    });
 }
 
 void EsvaziaCampo(QWidget* campo) {
     if (MemoriaCampo* m = MemoriaCampo::De(campo)) m->Solta();
-    if (auto* d = qobject_cast<TDBDate*>(campo)) {
-        d->clear();
-    } else if (auto* m = qobject_cast<MaskEdBox*>(campo)) {
-        m->setMask(m->Mask());
-        m->setText(QString());
-    } else if (auto* n = qobject_cast<TDBNumber*>(campo))
-        n->setValue(values::Currency());
-    else if (auto* e = qobject_cast<QLineEdit*>(campo))
-        e->clear();
-    else if (auto* t = qobject_cast<QPlainTextEdit*>(campo))
-        t->clear();
-    else if (auto* k = qobject_cast<QCheckBox*>(campo))
-        k->setChecked(false);
+    PeloPrograma(campo, [&] {
+        if (auto* d = qobject_cast<TDBDate*>(campo)) {
+            d->clear();
+        } else if (auto* m = qobject_cast<MaskEdBox*>(campo)) {
+            m->setMask(m->Mask());
+            m->setText(QString());
+        } else if (auto* n = qobject_cast<TDBNumber*>(campo))
+            n->setValue(values::Currency());
+        else if (auto* e = qobject_cast<QLineEdit*>(campo))
+            e->clear();
+        else if (auto* t = qobject_cast<QPlainTextEdit*>(campo))
+            t->clear();
+        else if (auto* k = qobject_cast<QCheckBox*>(campo))
+            k->setChecked(false);
+    });
 }
 
 void HabilitaCampo(QWidget* campo, bool habilita) {
@@ -198,7 +231,7 @@ void HabilitaCampo(QWidget* campo, bool habilita) {
 bool CampoHabilitado(const QWidget* campo) { return campo->isEnabled(); }
 
 platform::db::Param ValorCampo(const QWidget* campo) {
-    if (const MemoriaCampo* m = MemoriaCampo::De(campo); m && m->gravado) return *m->gravado;
+    if (const MemoriaCampo* m = MemoriaCampo::De(campo); m && m->gravado && !m->Editado()) return *m->gravado;
     if (auto* d = qobject_cast<const TDBDate*>(campo)) return platform::db::Param(d->Value());
     if (auto* n = qobject_cast<const TDBNumber*>(campo)) return platform::db::Param(n->Value());
     if (auto* k = qobject_cast<const QAbstractButton*>(campo)) return platform::db::Param(k->isChecked());
@@ -210,44 +243,47 @@ void MostraValorCampo(QWidget* campo, const platform::db::Field& valor) {
         MostraValorCampo(campo, Param(valor.toDate()));
     else if (qobject_cast<TDBNumber*>(campo))
         MostraValorCampo(campo, Param(valor.toCurrency()));
-    else if (auto* k = qobject_cast<QAbstractButton*>(campo))
-        k->setChecked(valor.toBool());
+    else if (qobject_cast<QAbstractButton*>(campo))
+        MostraValorCampo(campo, Param(valor.toBool()));
     else
         DefineTextoCampo(campo, valor.toString());
 }
 
 void MostraValorCampo(QWidget* campo, const platform::db::Param& valor) {
     const auto& v = valor.value();
-    if (auto* d = qobject_cast<TDBDate*>(campo)) {
-        const QDate data = std::holds_alternative<QDate>(v) ? std::get<QDate>(v) : QDate();
-        const bool cabe = !data.isValid() || ((!d->MinDate().isValid() || data >= d->MinDate()) &&
-                                              (!d->MaxDate().isValid() || data <= d->MaxDate()));
-        d->setValue(cabe ? data : QDate());
-    } else if (auto* n = qobject_cast<TDBNumber*>(campo)) {
-        n->setValue(values::Currency());
-        if (const auto* c = std::get_if<values::Currency>(&v)) n->setValue(*c);
-    } else if (auto* k = qobject_cast<QAbstractButton*>(campo)) {
-        k->setChecked(std::holds_alternative<bool>(v) && std::get<bool>(v));
-    } else {
-        DefineTextoCampo(campo, std::holds_alternative<QString>(v) ? std::get<QString>(v) : QString());
-    }
+    PeloPrograma(campo, [&] {
+        if (auto* d = qobject_cast<TDBDate*>(campo)) {
+            const QDate data = std::holds_alternative<QDate>(v) ? std::get<QDate>(v) : QDate();
+            const bool cabe = !data.isValid() || ((!d->MinDate().isValid() || data >= d->MinDate()) &&
+                                                  (!d->MaxDate().isValid() || data <= d->MaxDate()));
+            d->setValue(cabe ? data : QDate());
+        } else if (auto* n = qobject_cast<TDBNumber*>(campo)) {
+            n->setValue(values::Currency());
+            if (const auto* c = std::get_if<values::Currency>(&v)) n->setValue(*c);
+        } else if (auto* k = qobject_cast<QAbstractButton*>(campo)) {
+            k->setChecked(std::holds_alternative<bool>(v) && std::get<bool>(v));
+        } else {
+            DefineTextoCampo(campo, std::holds_alternative<QString>(v) ? std::get<QString>(v) : QString());
+        }
+    });
 }
 
 void MarcaPreenchido(QWidget* campo) {
     MemoriaCampo* m = MemoriaCampo::De(campo);
     if (!m) m = new MemoriaCampo(campo);
-    m->digitado = false;
+    m->DoPrograma();
 }
 
 bool DigitadoDesde(const QWidget* campo) {
     const MemoriaCampo* m = MemoriaCampo::De(campo);
-    return m && m->digitado;
+    return m && m->Editado();
 }
 
 bool GuardaValorCampo(QWidget* campo, const platform::db::Param& gravado, const EscritaCampo& escrita) {
     MemoriaCampo* m = MemoriaCampo::De(campo);
     if (!m) m = new MemoriaCampo(campo);
     m->Solta();
+    m->DoPrograma();
     Param visto = ValorCampo(campo);
     if (escrita) visto = escrita(visto);
     // A text stored in another encoding reads with replacement characters: shown so, its letters are lost.
@@ -305,12 +341,12 @@ QString TextoGravado(const QWidget* campo) {
 
 bool ValorGuardado(const QWidget* campo) {
     const MemoriaCampo* m = MemoriaCampo::De(campo);
-    return m && m->gravado;
+    return m && m->gravado && !m->Editado();
 }
 
 bool CampoIntacto(const QWidget* campo) {
     const MemoriaCampo* m = MemoriaCampo::De(campo);
-    return m && m->intacto;
+    return m && m->intacto && !m->Editado();
 }
 
 QString NomeValorGuardado(const QString& rotulo, const platform::db::Param& gravado) {

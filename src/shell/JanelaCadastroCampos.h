@@ -33,11 +33,13 @@ void MostraValorCampo(QWidget* campo, const platform::db::Param& valor);
 
 // A bound field remembers the stored value it was given. Where it cannot show that value as stored
 // (too long, beyond its limits, not of its kind, a null), it keeps it and ValorCampo gives it back,
-// byte for byte, until the clerk edits the field, the window's code changes its value, or the field is
-// emptied: a save writes back what the clerk did not change. The clerk edits a field when an edit of
-// his (a key, a paste, a drop, a choice in a list, a click on a box) changes what it holds; a key the
-// field refuses, one that finds nothing to remove, or a paste or choice of what it already holds edits
-// nothing.
+// byte for byte, while the clerk has not edited the field, and until the window's code changes its
+// value or the field is emptied: a save writes back what the clerk did not change. A field is edited
+// while what it shows (its text, or whether it is ticked) differs from what the program last put in
+// it, whatever the way the clerk changed it (a key, a paste, a drop, the right-click menu, a choice in
+// a list, a click on a box): a key the field refuses, one that finds nothing to remove, a paste or
+// choice of what it already holds, a character erased and typed again or a change undone leave it
+// untouched. Whatever the program puts in it through these routines is the program's.
 
 // How a window writes a field's value (ValorCampo) into its column, where it rewrites it.
 using EscritaCampo = std::function<platform::db::Param(const platform::db::Param&)>;
@@ -61,9 +63,8 @@ QString TextoGravado(const QWidget* campo);
 bool ValorGuardado(const QWidget* campo);
 // The field still holds the stored value it was given: not edited, changed or emptied since.
 bool CampoIntacto(const QWidget* campo);
-// The program filled `campo` with a value of its own (a month's stored credit): from then on
-// DigitadoDesde tells whether the clerk edited it (as above). What the program writes into the field
-// is no typing.
+// What `campo` shows now is the program's (a month's stored credit it filled): DigitadoDesde tells
+// whether the clerk edited it since (as above). What the program writes into the field is no typing.
 void MarcaPreenchido(QWidget* campo);
 bool DigitadoDesde(const QWidget* campo);
 // A stored value as the clerk is told of it: "observ: texto", an amount with every decimal

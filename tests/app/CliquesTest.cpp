@@ -2,6 +2,7 @@
 // focus goes when tabs are clicked, over the windows that have such rules.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -636,8 +637,11 @@ TEST_F(CliquesTest, EveryFieldOfEveryWindowLetsTheClickChooseAndSairLeave) {
 // nothing is printed. The carried credit shows only the month the period field shows (nothing while
 // another is pending). A credit typed into it is the one printed and carried, whatever button confirms
 // the period; keys that change nothing are no typing, and a credit erased is none: the month's credit
-// as stored when the button runs is printed, carried and shown. A credit typed over one another copy
-// stored since the field was filled is refused by name, and nothing is printed or stored.
+// as stored when the button runs is printed, carried and shown, and so is March's credit erased and
+// typed again or typed and undone. A credit typed over one another copy stored since the field was
+// filled is refused by name, naming the credit stored now, and nothing is printed or stored; pressed
+// again, the typed credit goes. A period put in by the right-click menu is the month printed, and a
+// partial book chosen before the period changed stays partial.
 TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
     books::RegistraRelatorios();
     platform::report::PEOpenEngine();
@@ -658,28 +662,41 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         const char* marco = nullptr;    // keys typed at the end of March's credit (100,00) first
         const char* outra = nullptr;    // April's credit another copy stores just before the button
         const char* carrega = "250";    // the credit printed and carried into April and May; none: refused
-    } casos[] = {{"frmLivrosIcms", "042004", nullptr},
-                 {"frmLivrosIcms", "042004", "OptSai"},
-                 {"frmLivrosIcms", "012005", nullptr},
-                 {"frmLivrosIss", "042004", nullptr},
-                 {"frmLivrosIss", "042004", "txtNpag"},
-                 {"frmLivrosIss", "012005", nullptr},
-                 {"frmLivrosIcms", "042004", nullptr, emite, "250"},
-                 {"frmLivrosIcms", "042004", nullptr, emite, "250", true},
-                 {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", "250", false, "frmInfoAdi"},
-                 {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", "250", true, "frmInfoAdi"},
-                 {"frmLivrosIcms", "042004", nullptr, "cmdRanual", "250", false, "frmPos_Anual"},
-                 {"frmLivrosIcms", "042004", nullptr, emite, "\b", false, nullptr, nullptr, nullptr, "40"},
-                 {"frmLivrosIcms", "042004", nullptr, emite, "x", false, nullptr, nullptr, nullptr, "40"},
-                 {"frmLivrosIcms", "042004", nullptr, emite, "", false, nullptr, "x", nullptr, "40"},
-                 {"frmLivrosIcms", "042004", nullptr, emite, "250-", false, nullptr, nullptr, nullptr, "40"},
-                 {"frmLivrosIcms", "042004", nullptr, emite, "250-", true, nullptr, nullptr, nullptr, "40"},
-                 {"frmLivrosIcms", "042004", nullptr, emite, "", true, nullptr, nullptr, "60", "60"},
-                 {"frmLivrosIcms", "042004", nullptr, emite, "250", true, nullptr, nullptr, "60", nullptr}};
+        // "menu": the period put in by the menu's Selecionar tudo and Colar; "insiste": the button pressed
+        // again after the refusal; "parcial": the entries book of days 1 to 15 chosen under March.
+        const char* jeito = "";
+    } casos[] = {
+        {"frmLivrosIcms", "042004", nullptr},
+        {"frmLivrosIcms", "042004", "OptSai"},
+        {"frmLivrosIcms", "012005", nullptr},
+        {"frmLivrosIss", "042004", nullptr},
+        {"frmLivrosIss", "042004", "txtNpag"},
+        {"frmLivrosIss", "012005", nullptr},
+        {"frmLivrosIcms", "042004", nullptr, emite, "250"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "250", true},
+        {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", "250", false, "frmInfoAdi"},
+        {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", "250", true, "frmInfoAdi"},
+        {"frmLivrosIcms", "042004", nullptr, "cmdRanual", "250", false, "frmPos_Anual"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "\b", false, nullptr, nullptr, nullptr, "40"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "x", false, nullptr, nullptr, nullptr, "40"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "", false, nullptr, "x", nullptr, "40"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "250-", false, nullptr, nullptr, nullptr, "40"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "250-", true, nullptr, nullptr, nullptr, "40"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "", true, nullptr, nullptr, "60", "60"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "250", true, nullptr, nullptr, "60", nullptr},
+        {"frmLivrosIcms", "042004", nullptr, emite, "250", true, nullptr, nullptr, "60", "250", "insiste"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "", false, nullptr, "\b0", nullptr, "40"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "", false, nullptr, "5\x1a", nullptr, "40"},
+        {"frmLivrosIcms", "042004", nullptr, emite, "250", false, nullptr, nullptr, nullptr, "250", "menu"},
+        {"frmLivrosIcms", "042004", nullptr, emite, nullptr, false, nullptr, nullptr, nullptr, "250", "menu"},
+        {"frmLivrosIss", "042004", nullptr, emite, nullptr, false, nullptr, nullptr, nullptr, "250", "menu"},
+        {"frmLivrosIcms", "042004", nullptr, emite, nullptr, false, nullptr, nullptr, nullptr, "250",
+         "parcial"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.janela) + c.periodo + c.botao + " credito " +
                      (c.credito ? c.credito : "-") + (c.tab ? " tab" : "") + (c.marco ? " marco" : "") +
-                     (c.outra ? " outra" : ""));
+                     (c.outra ? " outra " : " ") + c.jeito);
+        const QByteArray jeito(c.jeito);
         for (const auto& [mes, credito] : {std::pair{3, "100"}, {4, "40"}, {5, "0"}})
             PosIcms::GravaSaldoCredor(movimento, mes, C(credito));
         app::JanelasDoPrograma().at(QString::fromLatin1(c.janela))();
@@ -693,11 +710,27 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
             EXPECT_EQ(credito->text(), QStringLiteral("100,00"));
             clickInto(credito);
             pressKey(Qt::Key_End);
-            typeText(QString::fromLatin1(c.marco));
+            for (const char k : std::string(c.marco))
+                k == '\b'     ? pressKey(Qt::Key_Backspace)
+                : k == '\x1a' ? pressKey(Qt::Key_Z, Qt::ControlModifier)
+                              : typeText(QString(QChar(k)));
         }
-        clickInto(control(w, QStringLiteral("tdbAnomes")));
-        control<QLineEdit>(w, QStringLiteral("tdbAnomes"))->selectAll();
-        typeText(QString::fromLatin1(c.periodo));
+        if (jeito == "parcial") {
+            click(w, QStringLiteral("optLParcial0"));
+            typeInto(w, QStringLiteral("txtDataIni"), QStringLiteral("1"));
+            typeInto(w, QStringLiteral("txtDataFim"), QStringLiteral("15"));
+        }
+        QWidget* periodo = control(w, QStringLiteral("tdbAnomes"));
+        if (jeito == "menu") {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.periodo).insert(2, u'/'));
+            EXPECT_TRUE(menuItem(periodo, QStringLiteral("Selecionar tudo")));
+            EXPECT_TRUE(menuItem(periodo, QStringLiteral("Colar")));
+            EXPECT_EQ(control<QLineEdit>(w, QStringLiteral("tdbAnomes"))->text(), QStringLiteral("04/2004"));
+        } else {
+            clickInto(periodo);
+            control<QLineEdit>(w, QStringLiteral("tdbAnomes"))->selectAll();
+            typeText(QString::fromLatin1(c.periodo));
+        }
         if (c.tab) pressEnter();
         settle();
         if (c.credito) {
@@ -720,10 +753,11 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         if (!QByteArray(c.periodo).endsWith("2004"))
             script->expect(QStringLiteral("Arquivo de Movimento da Empresa Inexistente, Verifique !!!"),
                            Msg::OK);
-        if (!c.carrega)
+        if (!c.carrega || jeito == "insiste")
             script->expect(
                 QStringLiteral("Registro alterado em outra estação depois de carregado, a gravação "
-                               "não foi realizada !"),
+                               "não foi realizada !\nSaldo credor gravado agora em 04/2004: ") +
+                    c.outra + QStringLiteral(",00"),
                 Msg::OK);
         // The dialog the button opens is left as the clerk leaves it unchanged.
         if (c.dialogo)
@@ -734,6 +768,12 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         if (c.antes) click(w, QString::fromLatin1(c.antes));
         click(w, QString::fromLatin1(c.botao));
         settle();
+        if (jeito == "insiste") {
+            EXPECT_TRUE(previewWindows().empty());
+            EXPECT_EQ(credito->text(), QStringLiteral("250,00"));
+            click(w, QString::fromLatin1(c.botao));
+            settle();
+        }
         const QString carregado = QString::fromLatin1(c.carrega ? c.carrega : "250") + QStringLiteral(",00");
         if (c.credito) {
             EXPECT_EQ(credito->text(), carregado);
@@ -744,6 +784,7 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
             const QString texto = platform::report::dump(previas[0]->previews().at(0)->document());
             EXPECT_TRUE(texto.contains(QStringLiteral("04/2004")));
             EXPECT_FALSE(texto.contains(QStringLiteral("03/2004")));
+            EXPECT_EQ(texto.contains(QStringLiteral("Período: do Dia")), jeito == "parcial");
             if (c.credito) {
                 EXPECT_TRUE(texto.contains(carregado));
                 EXPECT_FALSE(texto.contains(QStringLiteral("100,00")));

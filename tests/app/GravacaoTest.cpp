@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QTest>
 #include <map>
@@ -70,7 +71,10 @@ QString IssTipo(const char* tipo) {
 }
 
 // Keys that change nothing in the field that has the focus, whatever its kind: a paste of what it holds
-// and its undo, BackSpace at its start, Delete at its end, and at its end a letter it refuses.
+// and its undo, BackSpace at its start, Delete at its end, and at its end a letter it refuses; the same
+// through its right-click menu (its text copied and pasted back, cut and pasted back, erased and the
+// erasure undone); and edits taken back: its last character erased and typed again, a character typed
+// and undone. A grid's cell is opened and given its own text through the menu.
 void TeclasQueNadaMudam() {
     QWidget* f = focused();
     if (auto* lista = qobject_cast<QComboBox*>(f); lista && !lista->isEditable()) {
@@ -78,9 +82,29 @@ void TeclasQueNadaMudam() {
         pressKey(Qt::Key_Delete);
         return;
     }
+    if (auto* lista = qobject_cast<QComboBox*>(f)) f = lista->lineEdit();
+    if (auto* grade = qobject_cast<QTableView*>(f); grade && grade->model()->rowCount() > 1) {
+        pressKey(Qt::Key_F2);
+        const QPointer<QLineEdit> celula = qobject_cast<QLineEdit*>(focused());
+        for (const char* item : {"Selecionar tudo", "Copiar", "Colar"})
+            if (celula && !celula->text().isEmpty())
+                EXPECT_TRUE(menuItem(celula, QString::fromUtf8(item))) << item;
+        if (celula && celula->isVisible()) pressEnter();
+        return;
+    }
     auto* linha = qobject_cast<QLineEdit*>(f);
     if (!linha && !qobject_cast<QPlainTextEdit*>(f)) return;
     const bool copia = !linha || linha->echoMode() == QLineEdit::Normal;
+    const auto texto = [f, linha] {
+        return linha ? linha->text() : static_cast<QPlainTextEdit*>(f)->toPlainText();
+    };
+    // At its start, a digit typed and undone (not beside what was typed before, which an undo would
+    // take with it).
+    const QString antes = texto();
+    pressKey(Qt::Key_Home, Qt::ControlModifier);
+    pressKey(Qt::Key_Home);
+    typeText(QStringLiteral("1"));
+    if (texto() != antes) pressKey(Qt::Key_Z, Qt::ControlModifier);
     // An empty field copies nothing: the clipboard holds nothing older.
     QApplication::clipboard()->clear();
     for (const auto tecla : {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_Z})
@@ -99,6 +123,19 @@ void TeclasQueNadaMudam() {
          ((linha->validator() && linha->validator()->validate(letra, posicao) == QValidator::Invalid) ||
           linha->text().size() >= linha->maxLength())))
         typeText(letra);
+    if (copia && !texto().isEmpty()) {
+        for (const char* item : {"Selecionar tudo", "Copiar", "Colar", "Selecionar tudo", "Recortar", "Colar",
+                                 "Selecionar tudo", "Excluir", "Desfazer"})
+            menuItem(f, QString::fromUtf8(item));
+    }
+    // Its last character erased and typed again.
+    pressKey(Qt::Key_End, Qt::ControlModifier);
+    pressKey(Qt::Key_End);
+    pressKey(Qt::Key_Backspace);
+    const QString apagado = texto();
+    qsizetype onde = 0;
+    while (onde < apagado.size() && apagado[onde] == antes[onde]) ++onde;
+    if (apagado != antes) typeText(antes.mid(onde, 1));
 }
 
 class GravacaoTest : public RegistryWindowFixture {
@@ -246,10 +283,14 @@ TEST_F(GravacaoTest, ASaveChangesOnlyTheColumnsOfTheFieldsTyped) {
                                       v->visualRect(v->model()->index(0, 1)).center());
                 }
                 if (campo) {
-                    clickInto(control(janela, QString::fromLatin1(campo)));
+                    QWidget* alvo = control(janela, QString::fromLatin1(campo));
+                    clickInto(alvo);
                     pressKey(Qt::Key_A, Qt::ControlModifier);
-                    // Typed again, the text of the typed step would change nothing.
-                    typeText(QString::fromUtf8(j.texto).repeated(outraCopia ? 2 : 1));
+                    // Typed again, the text of the typed step would change nothing. The first step
+                    // pastes it through the field's menu: what is stored is what the field shows.
+                    const QString texto = QString::fromUtf8(j.texto).repeated(outraCopia ? 2 : 1);
+                    QApplication::clipboard()->setText(texto);
+                    if (outraCopia || !menuItem(alvo, QStringLiteral("Colar"))) typeText(texto);
                 }
                 // Nothing typed: the focus passes through the fields, and keys that change nothing are
                 // pressed in each.

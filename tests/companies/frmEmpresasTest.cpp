@@ -222,9 +222,10 @@ TEST_F(frmEmpresasTest, KeysThatAreNoPositiveNumberAreIgnoredAndNoEmptiesTheKey)
     EXPECT_TRUE(script->shown().empty());
     clickInto(w->txtCodigo);
     w->txtCodigo->clear();
+    // A paste is typed: its letter is dropped as a typed one is.
     paste(QStringLiteral("1a"));
     typeText(QStringLiteral("x-2"));
-    EXPECT_EQ(w->txtCodigo->text(), "2");
+    EXPECT_EQ(w->txtCodigo->text(), "12");
     script->expect(Incluir, Msg::No);
     pressTab();
     settle();

@@ -335,8 +335,10 @@ TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
         const char *campo, *digitado, *erro;
         QString colunas, depois;
     } casos[] = {
-        {0, "fonteicms = 9223372036854775807", "fonteicms: 922337203685477,5807", "tdbFicms", "0", "",
-         "fonteicms", "0"},
+        // Typed over, the rules check the value typed, not the one kept.
+        {0, "fonteicms = 9223372036854775807", "fonteicms: 922337203685477,5807", "tdbFicms", "1",
+         "Erro de Soma: Valor Contábil = Base ICMS + Isentas + Outras + ICMS Fonte + IPI", "fonteicms",
+         "9223372036854775807"},
         {0, "valripi = -1000000000000000", "valripi: -100000000000", "", "",
          "Erro de Soma: Valor Contábil = Base ICMS + Isentas + Outras + ICMS Fonte + IPI", "valripi",
          "-1000000000000000"},
@@ -362,7 +364,7 @@ TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
         {0, "docinicial = '12A45', docfinal = NULL, tipolan = NULL, serie = 'nf'",
          "serie: nf\ndocinicial: 12A45", "", "", "", "docinicial||quote(docfinal)||quote(tipolan)||serie",
          "'12A45NULLNULLnf'"},
-        {0, "especie = 'NFEX'", "especie: NFEX", "txtEspecie", "NFE", "", "especie", "'NFE'"},
+        {0, "especie = 'NFEX'", "especie: NFEX", "txtEspecie", "NF", "", "especie", "'NF'"},
         {0, "uf = '  sp  '", "uf:   sp  ", "", "", "", "uf", "'  sp  '"},
         {0, "uf = 'xx'", "", "", "",
          "Código fiscal inadequado ! A UF gravada do fornecedor 11.222.333/0001-81, \"xx\", não é sigla de "

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 
@@ -72,6 +74,29 @@ void pressShortcut(QChar letter) { pressKey(QChar(letter).toUpper().unicode(), Q
 void paste(const QString& text) {
     QApplication::clipboard()->setText(text);
     pressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+bool menuItem(QWidget* field, const QString& item) {
+    if (!field) return false;
+    const QPoint at(4, field->height() / 2);
+    QTest::mousePress(field, Qt::RightButton, Qt::NoModifier, at);
+    QTest::mouseRelease(field, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+    QApplication::sendEvent(field, &menu);
+    auto* aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!aberto) {
+        ADD_FAILURE() << "no menu opened on " << field->objectName().toStdString();
+        return false;
+    }
+    for (QAction* a : aberto->actions())
+        if (a->isEnabled() && a->text().section(u'\t', 0, 0) == item) {
+            QTest::mouseClick(aberto, Qt::LeftButton, Qt::NoModifier, aberto->actionGeometry(a).center());
+            settle();
+            return true;
+        }
+    aberto->close();
+    settle();
+    return false;
 }
 
 void settle() {

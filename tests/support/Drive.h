@@ -39,6 +39,9 @@ void click(QWidget* w);
 void pressShortcut(QChar letter);
 // Pastes `text` from the clipboard into the focused field with Ctrl+V.
 void paste(const QString& text);
+// Right-clicks `field` (it takes the focus) and clicks `item` of the menu that opens ("Colar"); false,
+// with the menu closed, when the menu has no such item enabled.
+bool menuItem(QWidget* field, const QString& item);
 // Runs everything queued (posted events, zero timers, deferred deletes).
 void settle();
 // The widget that has the focus now (nullptr when none).

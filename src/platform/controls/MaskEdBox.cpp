@@ -1,11 +1,8 @@
 #include "platform/controls/MaskEdBox.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QSignalBlocker>
 
 #include "platform/ui/KeyFilter.h"
@@ -19,6 +16,7 @@ MaskEdBox::MaskEdBox(QWidget* parent) : QLineEdit(parent) {
 }
 
 void MaskEdBox::setMask(const QString& mask) {
+    forgetEdits();
     const QString current = engine_.hasMask() ? engine_.text() : QLineEdit::text();
     engine_.setMask(mask);
     if (engine_.hasMask()) {
@@ -39,9 +37,20 @@ void MaskEdBox::setText(const QString& text) {
         QLineEdit::setText(text);
         return;
     }
+    forgetEdits();
     engine_.setText(text);
     refresh(0);
 }
+
+void MaskEdBox::forgetEdits() {
+    if (editing_) return;
+    undo_.clear();
+    redo_.clear();
+}
+
+bool MaskEdBox::canUndo() const { return engine_.hasMask() ? !undo_.empty() : isUndoAvailable(); }
+
+bool MaskEdBox::canRedo() const { return engine_.hasMask() ? !redo_.empty() : isRedoAvailable(); }
 
 QString MaskEdBox::ClipText() const { return engine_.hasMask() ? engine_.clipText() : QLineEdit::text(); }
 
@@ -58,17 +67,40 @@ void MaskEdBox::refresh(int cursor) {
     setCursorPosition(std::clamp(cursor, 0, engine_.length()));
 }
 
-void MaskEdBox::userEdit(const std::function<void()>& edit) {
+bool MaskEdBox::report(const std::function<void()>& edit) {
     const QString before = QLineEdit::text();
     {
         // The engine's text is shown through QLineEdit::setText, which Qt reports as the program's.
         const QSignalBlocker quiet(this);
+        editing_ = true;
         edit();
+        editing_ = false;
     }
     const QString after = QLineEdit::text();
-    if (after == before) return;
+    if (after == before) return false;
     emit textEdited(after);
     emit textChanged(after);
+    return true;
+}
+
+void MaskEdBox::userEdit(const std::function<void()>& edit, bool step) {
+    MaskEngine earlier = engine_;
+    if ((report(edit) || step) && engine_.hasMask()) {
+        undo_.push_back(std::move(earlier));
+        redo_.clear();
+    }
+}
+
+void MaskEdBox::step(std::vector<MaskEngine>& from, std::vector<MaskEngine>& to) {
+    if (from.empty()) return;
+    MaskEngine shown = std::move(from.back());
+    from.pop_back();
+    // The cursor goes where the two texts part.
+    const QString now = engine_.text(), then = shown.text();
+    int first = 0;
+    while (first < now.size() && first < then.size() && now[first] == then[first]) ++first;
+    to.push_back(std::exchange(engine_, std::move(shown)));
+    report([&] { refresh(first); });
 }
 
 void MaskEdBox::clearSelectionOrAt(int pos, bool backwards) {
@@ -98,15 +130,17 @@ void MaskEdBox::pasteText(const QString& text) {
         insert(t);
         return;
     }
-    userEdit([&] {
-        int start = cursorPosition();
-        if (hasSelectedText()) {
-            start = selectionStart();
-            engine_.clearRange(start, selectionLength());
-        }
-        const int after = engine_.paste(start, t);
-        refresh(engine_.nextInput(after));
-    });
+    userEdit(
+        [&] {
+            int start = cursorPosition();
+            if (hasSelectedText()) {
+                start = selectionStart();
+                engine_.clearRange(start, selectionLength());
+            }
+            const int after = engine_.paste(start, t);
+            refresh(engine_.nextInput(after));
+        },
+        true);
 }
 
 void MaskEdBox::keyPressEvent(QKeyEvent* event) {
@@ -125,7 +159,14 @@ void MaskEdBox::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) return;
+    if (event->matches(QKeySequence::Undo)) {
+        step(undo_, redo_);
+        return;
+    }
+    if (event->matches(QKeySequence::Redo)) {
+        step(redo_, undo_);
+        return;
+    }
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) {
         userEdit([&] { clearSelectionOrAt(cursorPosition(), event->key() == Qt::Key_Backspace); });
         return;
@@ -145,26 +186,6 @@ void MaskEdBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QLineEdit::keyPressEvent(event);
-}
-
-void MaskEdBox::contextMenuEvent(QContextMenuEvent* event) {
-    if (!engine_.hasMask()) {
-        QLineEdit::contextMenuEvent(event);
-        return;
-    }
-    QMenu* menu = createStandardContextMenu();
-    for (QAction* a : menu->actions()) {
-        const QString name = a->objectName();
-        if (name == QLatin1String("edit-paste")) {
-            a->disconnect();
-            connect(a, &QAction::triggered, this, [this] { pasteText(QApplication::clipboard()->text()); });
-        } else if (name == QLatin1String("edit-cut") || name == QLatin1String("edit-delete") ||
-                   name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
-            a->setVisible(false);
-        }
-    }
-    menu->exec(event->globalPos());
-    delete menu;
 }
 
 void MaskEdBox::inputMethodEvent(QInputMethodEvent* event) {

@@ -62,10 +62,6 @@ void MultiLineText::inputMethodEvent(QInputMethodEvent* event) {
     userEdit([&] { QPlainTextEdit::inputMethodEvent(event); });
 }
 
-void MultiLineText::contextMenuEvent(QContextMenuEvent* event) {
-    userEdit([&] { QPlainTextEdit::contextMenuEvent(event); });
-}
-
 void MultiLineText::dropEvent(QDropEvent* event) {
     userEdit([&] { QPlainTextEdit::dropEvent(event); });
 }

@@ -7,7 +7,7 @@ namespace platform::controls {
 
 // A multi-line text field: Tab and Enter move the focus like in every other field (no line is broken
 // by Enter), and MaxLength holds for typed and pasted text alike (0: no limit). An edit of the user
-// (a key, a paste, a drop, the context menu) that changes the text is reported by textEdited, then
+// (a key, a paste, a drop, the right-click menu's keys) that changes the text is reported by textEdited, then
 // textChanged, as a line field reports it; one that leaves the text as it was reports nothing.
 class MultiLineText : public QPlainTextEdit {
     Q_OBJECT
@@ -25,7 +25,6 @@ class MultiLineText : public QPlainTextEdit {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;

@@ -156,6 +156,8 @@ TDBGrid::TDBGrid(QWidget* parent) : QWidget(parent), view_(new GridView(this)), 
     view_->horizontalHeader()->setStretchLastSection(true);
     setFocusProxy(view_);
     setFocusPolicy(Qt::StrongFocus);
+    // A paste into a cell is typed, so that KeyPress sees each of its characters.
+    setProperty("rt_keyRules", true);
     // A row header chooses the whole row (the view itself selects single cells only).
     connect(view_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
         view_->selectionModel()->select(model_->index(row, 0),

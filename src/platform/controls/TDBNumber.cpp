@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QMouseEvent>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 
 #include "platform/ui/MsgBox.h"
 #include "platform/values/Vb.h"
@@ -19,6 +20,9 @@ TDBNumber::TDBNumber(QWidget* parent)
     setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9.]*,?[0-9]*")), this));
     setValue(Currency());
+    // Qt tells the user's edit before the change it makes; any other change is the program's.
+    connect(this, &QLineEdit::textEdited, this, [this] { editando_ = true; });
+    connect(this, &QLineEdit::textChanged, this, [this] { typed_ = std::exchange(editando_, false); });
     // A disabled amount is still read (the carried credit of the books window): the toolkit's pale
     // grey on grey loses the tail of the decimal comma, and "0,00" passes for "0.00".
     QPalette cores = palette();
@@ -33,7 +37,7 @@ TDBNumber::TDBNumber(QWidget* parent)
 
 void TDBNumber::setDisplayFormat(const QString& format) {
     displayFormat_ = format;
-    setValue(value_);
+    mostra(value_);
 }
 
 int TDBNumber::decimals() const {
@@ -41,7 +45,9 @@ int TDBNumber::decimals() const {
     return dot < 0 ? 0 : std::min(4, static_cast<int>(displayFormat_.size()) - dot - 1);
 }
 
-void TDBNumber::setValue(Currency value) {
+void TDBNumber::setValue(Currency value) { mostra(value); }
+
+void TDBNumber::mostra(Currency value) {
     const Currency v = values::roundHalfUp(value, decimals());
     if (v < min_ || v > max_) {
         QLineEdit::setText(values::Format(value_, displayFormat_));
@@ -79,23 +85,37 @@ QString TDBNumber::widestText() const {
 }
 
 bool TDBNumber::commitEdit() {
+    // The value the clerk typed, shown in the format, is still his edit; the program's is the program's.
+    const bool doUsuario = typed_;
+    const QString antes = text();
+    {
+        const QSignalBlocker quieto(doUsuario ? this : nullptr);
+        assenta();
+    }
+    if (doUsuario && text() != antes) {
+        emit textEdited(text());
+        emit textChanged(text());
+    }
+    return true;
+}
+
+void TDBNumber::assenta() {
     const QString t = text().trimmed();
     if (t.isEmpty()) {
-        setValue(Currency());
+        mostra(Currency());
         if (nullAllowed_) QLineEdit::clear();
-        return true;
+        return;
     }
     const auto parsed = Currency::parse(t);
     if (!parsed || (parsed->raw() < 0 && min_.raw() >= 0)) {
         // Digits too many for any amount are said to be out of the limits; anything else is no number.
         if (!parsed && t.contains(QRegularExpression(QStringLiteral("[0-9]")))) foraDosLimites();
-        setValue(value_);
-        return true;
+        mostra(value_);
+        return;
     }
     const Currency v = values::roundHalfUp(*parsed, decimals());
     if (v < min_ || v > max_) foraDosLimites();
-    setValue(*parsed);
-    return true;
+    mostra(*parsed);
 }
 
 }  // namespace platform::controls

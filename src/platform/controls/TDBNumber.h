@@ -48,6 +48,13 @@ class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsW
   private:
     // Tells the user that the typed value lies outside the limits and the last value stays.
     void foraDosLimites();
+    // Shows `value` in the format, within the limits.
+    void mostra(values::Currency value);
+    // Reads the text and shows the value it settles on.
+    void assenta();
+    // The text shown was typed by the user since the program last set it.
+    bool typed_ = false;
+    bool editando_ = false;
     // The focus has just arrived: the click that brought it keeps the text selected.
     bool entrando_ = false;
     bool nullAllowed_ = false;

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QShortcutEvent>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/EditMenu.h"
 #include "platform/ui/Focus.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/KeyFilter.h"
@@ -45,6 +48,7 @@ constexpr const char* TabIndexProperty = "TabIndex";
 constexpr const char* QuoteHookProperty = "rt_quoteHook";
 constexpr const char* OwnInputProperty = "rt_ownInput";
 constexpr const char* ExitProperty = "rt_exit";
+constexpr const char* KeyRulesProperty = "rt_keyRules";
 
 class ControlHandlers : public QObject {
   public:
@@ -154,6 +158,17 @@ QString withoutRefused(QString t, bool quotes) {
     return t;
 }
 
+// What the rules take out of the clerk's edit leaves it his edit: the field reports it as typing.
+void correctEdit(QLineEdit* le, const QString& text, int cursor) {
+    {
+        const QSignalBlocker quiet(le);
+        le->setText(text);
+        le->setCursorPosition(cursor);
+    }
+    emit le->textEdited(text);
+    emit le->textChanged(text);
+}
+
 // The refused characters of the text an edit put in (typed, pasted from the context menu, dropped),
 // never those the field already held: loaded data is never changed behind the user's back.
 void stripQuotesOnEdit(QLineEdit* le) {
@@ -170,8 +185,7 @@ void stripQuotesOnEdit(QLineEdit* le) {
         for (qsizetype i = 0; i < text.size(); ++i)
             if (text[i].isHighSurrogate() && (i + 1 == text.size() || !text[i + 1].isLowSurrogate())) {
                 const int cursor = le->cursorPosition();
-                le->setText(QString(text).remove(i, 1));
-                le->setCursorPosition(cursor > i ? cursor - 1 : cursor);
+                correctEdit(le, QString(text).remove(i, 1), cursor > i ? cursor - 1 : cursor);
                 return;
             }
         const bool quotes = dropsQuotes(le);
@@ -195,8 +209,7 @@ void stripQuotesOnEdit(QLineEdit* le) {
         // The cursor keeps its place in the text; the characters dropped before it move it back.
         const QString upToCursor = inserted.left(std::clamp(cursor - prefix, qsizetype(0), inserted.size()));
         const qsizetype dropped = upToCursor.size() - withoutRefused(upToCursor, quotes).size();
-        le->setText(text.left(prefix) + kept + text.right(suffix));
-        le->setCursorPosition(static_cast<int>(cursor - dropped));
+        correctEdit(le, text.left(prefix) + kept + text.right(suffix), static_cast<int>(cursor - dropped));
     });
 }
 
@@ -259,6 +272,13 @@ class Rules : public QObject {
                 return key(w, static_cast<QKeyEvent*>(ev));
             case QEvent::Shortcut:
                 return shortcut(w, static_cast<QShortcutEvent*>(ev));
+            case QEvent::ContextMenu:
+                // The toolkit's own menu edits past the field's rules; ours presses the field's keys.
+                if (QWidget* field = editMenuField(w)) {
+                    openEditMenu(field, static_cast<QContextMenuEvent*>(ev)->globalPos());
+                    return true;
+                }
+                return false;
             default:
                 return false;
         }
@@ -500,7 +520,11 @@ class Rules : public QObject {
             if (k->matches(QKeySequence::Paste)) {
                 auto* le = qobject_cast<QLineEdit*>(w);
                 if (le && !le->property(OwnInputProperty).toBool()) {
-                    le->insert(withoutRefused(QApplication::clipboard()->text(), quoteMode(form)));
+                    const QString text = withoutRefused(QApplication::clipboard()->text(), quoteMode(form));
+                    if (hasKeyRules(le))
+                        typeEach(le, text);
+                    else
+                        le->insert(text);
                     return true;
                 }
             }
@@ -522,6 +546,23 @@ class Rules : public QObject {
         QCoreApplication::sendEvent(w, &replaced);
         replaying_ = false;
         return true;
+    }
+
+    // A field whose window checks each key typed (its KeyPress, or a grid's) takes a paste as typing:
+    // each character meets the check a typed one meets.
+    static bool hasKeyRules(QWidget* le) {
+        if (auto* h = handlersOf(ownerOf(le), false); h && !h->keys.empty()) return true;
+        for (QWidget* p = le; p && !p->isWindow(); p = p->parentWidget())
+            if (p->property(KeyRulesProperty).toBool()) return true;
+        return false;
+    }
+    static void typeEach(QWidget* w, const QString& text) {
+        const QPointer<QWidget> field = w;
+        for (const QChar c : text) {
+            if (!field) return;
+            QKeyEvent typed(QEvent::KeyPress, keyOf(values::ansiCode(c)), Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(field, &typed);
+        }
     }
 
     bool shortcut(QWidget* w, QShortcutEvent* se) {
