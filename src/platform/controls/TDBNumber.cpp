@@ -59,6 +59,8 @@ void TDBNumber::mostra(Currency value) {
 
 void TDBNumber::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    // Back from its right-click menu, the field keeps the cursor the menu's item works at.
+    if (event->reason() == Qt::PopupFocusReason) return;
     selectAll();
     entrando_ = event->reason() == Qt::MouseFocusReason;
 }
