@@ -5,7 +5,6 @@
 #include "platform/ui/MsgBox.h"
 
 using namespace apptest;
-using platform::ui::Msg::No;
 using platform::ui::Msg::OK;
 using platform::ui::Msg::Yes;
 using ::testing::ExitedWithCode;
@@ -41,10 +40,10 @@ TEST_F(LoginDeathTest, ThirdFailureInAnyMixEndsTheProgram) {
         ExitedWithCode(Fim), "");
 }
 
-TEST_F(LoginDeathTest, CancelAsksTheExitQuestionAndEndsWhateverTheAnswer) {
+TEST_F(LoginDeathTest, CancelAnsweredSimEndsTheProgram) {
     EXPECT_EXIT(
         {
-            script->expect(Saida, "Mensagem de Saída", No);
+            script->expect(Saida, "Mensagem de Saída", Yes);
             script->onDialog("frmSenha", [](QDialog& d) { testsupport::click(&d, "cmdCancelar"); });
             Inicia();
         },
@@ -67,7 +66,7 @@ TEST_F(LoginDeathTest, EscEndsTheProgram) {
 TEST_F(LoginDeathTest, CloseBoxEndsTheProgram) {
     EXPECT_EXIT(
         {
-            script->expect(Saida, No);
+            script->expect(Saida, Yes);
             script->onDialog("frmSenha", [](QDialog& d) { d.close(); });
             Inicia();
         },
@@ -79,7 +78,7 @@ TEST_F(LoginDeathTest, CancelAtAChangeOfUserEndsTheProgram) {
         {
             script->onDialog("frmSenha", Entra("Maria", "m1"));
             auto& w = Inicia();
-            script->expect(Saida, No);
+            script->expect(Saida, Yes);
             script->onDialog("frmSenha", [](QDialog& d) { testsupport::click(&d, "cmdCancelar"); });
             w.item("mnuMusu")->trigger();
         },
