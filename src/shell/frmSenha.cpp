@@ -34,6 +34,12 @@ bool FechaJanelaPrincipal() {
     auto* host = platform::ui::mdiHost();
     return !host || host->mainWindow()->close();
 }
+
+// The same close without the exit question.
+bool FechaJanelas() {
+    auto* host = platform::ui::mdiHost();
+    return !host || platform::ui::closeSubWindows(host->mdiArea());
+}
 }  // namespace
 
 frmSenha::frmSenha(QWidget* parent) : Dialog(parent) {
@@ -159,10 +165,13 @@ void frmSenha::Falhou(bool conta) {
     txtlogin->clear();
     txtsenha->clear();
     platform::ui::setFocusTo(txtlogin);
-    if (Tentativas >= MaximoTentativas) {
-        cn.Close();
-        platform::ui::EndProgram();
-    }
+    if (Tentativas < MaximoTentativas) return;
+    // No question after the third failure, but no typed work is lost in silence either: a window holding
+    // an operation refuses as it does for the close box, and the user logged in before stays. At the
+    // first login no window is open yet, and the program ends at once.
+    Encerra(FechaJanelas());
+    EncerraAoFechar = false;
+    reject();
 }
 
 void frmSenha::Encerra(bool fechou) {

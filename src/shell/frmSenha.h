@@ -9,9 +9,9 @@ class QPushButton;
 
 namespace shell {
 
-// The login: checks a user name and password and loads the user into the module state. It ends the
-// program after three failed attempts; when the person gives up, it closes the main window and ends the
-// program when that close goes through. Shown modal by AbreSessao.
+// The login: checks a user name and password and loads the user into the module state. After three
+// failed attempts, or when the person gives up, it closes the main window and ends the program when
+// that close goes through. Shown modal by AbreSessao.
 class frmSenha : public platform::ui::Dialog {
     Q_OBJECT
   public:

@@ -2,6 +2,7 @@
 
 #include "AppFixture.h"
 #include "platform/ui/EndProgram.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 
 using namespace apptest;
@@ -81,6 +82,22 @@ TEST_F(LoginDeathTest, CancelAtAChangeOfUserEndsTheProgram) {
             script->expect(Saida, Yes);
             script->onDialog("frmSenha", [](QDialog& d) { testsupport::click(&d, "cmdCancelar"); });
             w.item("mnuMusu")->trigger();
+        },
+        ExitedWithCode(Fim), "");
+}
+
+// With no window holding work, nothing is asked.
+TEST_F(LoginDeathTest, ThirdFailureInAChangeOfUserEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            script->onDialog("frmSenha", Entra("Maria", "m1"));
+            auto& w = Inicia();
+            platform::ui::ShowForm<platform::ui::Form>();
+            script->expect(NaoConfere, OK).expect(NaoConfere, OK).expect(NaoConfere, OK);
+            script->onDialog("frmSenha", [](QDialog& d) {
+                for (const char* senha : {"x", "y", "z"}) Entra("Maria", senha)(d);
+            });
+            w.botao(12)->trigger();
         },
         ExitedWithCode(Fim), "");
 }

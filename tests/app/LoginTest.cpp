@@ -268,7 +268,7 @@ TEST_F(LoginTest, FirstAdministratorPasswordMustBeFilledAndConfirmed) {
     EXPECT_FALSE(guardada.contains("abc"));
 }
 
-// A change of user given up that the close does not end keeps the user logged in before, and
+// A change of user given up or failed that the close does not end keeps the user logged in before, and
 // the windows the close left open with their typed work.
 TEST_F(LoginTest, AChangeOfUserTheCloseRefusesKeepsTheUserAndTheTypedWork) {
     platform::db::Connection cn;
@@ -294,6 +294,11 @@ TEST_F(LoginTest, AChangeOfUserTheCloseRefusesKeepsTheUserAndTheTypedWork) {
         script->expect(guarda, OK).onDialog("frmSenha", desiste);
         w.botao(12)->trigger();
     }
+    script->expect(NaoConfere, OK).expect(NaoConfere, OK).expect(NaoConfere, OK).expect(guarda, OK);
+    script->onDialog("frmSenha", [](QDialog& d) {
+        for (const char* senha : {"x", "y", "z"}) Entra("Maria", senha)(d);
+    });
+    w.item("mnuMusu")->trigger();
     EXPECT_EQ(testsupport::control<QLineEdit>(movimento, "txtEspecie")->text(), "NF");
     EXPECT_EQ(w.windowTitle(), Titulo("Maria"));
     EsperaMenusDeUsuario(w);
