@@ -349,17 +349,7 @@ void MDIformTarvel::AbreSessao() {
 
 void MDIformTarvel::closeEvent(QCloseEvent* event) {
     // The child windows close first, each through its own close handling; one refusal keeps them all.
-    for (QMdiSubWindow* w : mdiArea_->subWindowList()) {
-        if (!w->close()) {
-            event->ignore();
-            return;
-        }
-    }
-    if (MDIForm_Unload()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
+    event->setAccepted(platform::ui::closeSubWindows(mdiArea_) && !MDIForm_Unload());
 }
 
 namespace {

@@ -28,9 +28,17 @@
 namespace shell {
 
 namespace {
-// Closes the main window the way its close box does (its exit question included).
-void FechaJanelaPrincipal() {
-    if (auto* host = platform::ui::mdiHost()) host->mainWindow()->close();
+// Closes the main window the way its close box does: every window asked, then the exit question. True
+// when it closed.
+bool FechaJanelaPrincipal() {
+    auto* host = platform::ui::mdiHost();
+    return !host || host->mainWindow()->close();
+}
+
+// The same close without the exit question.
+bool FechaJanelas() {
+    auto* host = platform::ui::mdiHost();
+    return !host || platform::ui::closeSubWindows(host->mdiArea());
 }
 }  // namespace
 
@@ -157,27 +165,35 @@ void frmSenha::Falhou(bool conta) {
     txtlogin->clear();
     txtsenha->clear();
     platform::ui::setFocusTo(txtlogin);
-    if (Tentativas >= MaximoTentativas) {
-        cn.Close();
-        platform::ui::EndProgram();
-    }
+    if (Tentativas < MaximoTentativas) return;
+    // No question after the third failure, but no typed work is lost in silence either: a window holding
+    // an operation refuses as it does for the close box, and the user logged in before stays. At the
+    // first login no window is open yet, and the program ends at once.
+    Encerra(FechaJanelas());
+    EncerraAoFechar = false;
+    reject();
+}
+
+void frmSenha::Encerra(bool fechou) {
+    if (!fechou) return;
+    cn.Close();
+    platform::ui::EndProgram();
 }
 
 void frmSenha::cmdOk_GotFocus() { cmdOk_Click(); }
 
-void frmSenha::cmdCancelar_Click() {
-    cn.Close();
-    FechaJanelaPrincipal();
-    platform::ui::EndProgram();
-}
+void frmSenha::cmdCancelar_Click() { close(); }
 
+// Given up (Cancelar, Esc, the close box): the program ends only when its close goes through. Refused by
+// a window or by "Não", a change of user closes the login and the user logged in before stays; at the
+// first login there is nobody to go back to, so the login stays.
 void frmSenha::Form_Unload(bool& Cancel) {
-    (void)Cancel;
-    cn.Close();
     if (EncerraAoFechar) {
-        FechaJanelaPrincipal();
-        platform::ui::EndProgram();
+        Encerra(FechaJanelaPrincipal());
+        Cancel = Geral::UsuarioAtual.isEmpty();
+        if (Cancel) return;
     }
+    cn.Close();
 }
 
 }  // namespace shell

@@ -9,8 +9,9 @@ class QPushButton;
 
 namespace shell {
 
-// The login: checks a user name and password, loads the user into the module state, and ends the
-// program after three failed attempts or when the person gives up. Shown modal by AbreSessao.
+// The login: checks a user name and password and loads the user into the module state. After three
+// failed attempts, or when the person gives up, it closes the main window and ends the program when
+// that close goes through. Shown modal by AbreSessao.
 class frmSenha : public platform::ui::Dialog {
     Q_OBJECT
   public:
@@ -43,6 +44,8 @@ class frmSenha : public platform::ui::Dialog {
   private:
     void Falhou(bool conta);
     void Entra();
+    // Ends the program when `fechou` (the main window's close went through).
+    void Encerra(bool fechou);
 
     platform::db::Connection cn;
     unsigned char Tentativas = 0;

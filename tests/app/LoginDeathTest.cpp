@@ -2,10 +2,10 @@
 
 #include "AppFixture.h"
 #include "platform/ui/EndProgram.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/MsgBox.h"
 
 using namespace apptest;
-using platform::ui::Msg::No;
 using platform::ui::Msg::OK;
 using platform::ui::Msg::Yes;
 using ::testing::ExitedWithCode;
@@ -41,10 +41,10 @@ TEST_F(LoginDeathTest, ThirdFailureInAnyMixEndsTheProgram) {
         ExitedWithCode(Fim), "");
 }
 
-TEST_F(LoginDeathTest, CancelAsksTheExitQuestionAndEndsWhateverTheAnswer) {
+TEST_F(LoginDeathTest, CancelAnsweredSimEndsTheProgram) {
     EXPECT_EXIT(
         {
-            script->expect(Saida, "Mensagem de Saída", No);
+            script->expect(Saida, "Mensagem de Saída", Yes);
             script->onDialog("frmSenha", [](QDialog& d) { testsupport::click(&d, "cmdCancelar"); });
             Inicia();
         },
@@ -67,7 +67,7 @@ TEST_F(LoginDeathTest, EscEndsTheProgram) {
 TEST_F(LoginDeathTest, CloseBoxEndsTheProgram) {
     EXPECT_EXIT(
         {
-            script->expect(Saida, No);
+            script->expect(Saida, Yes);
             script->onDialog("frmSenha", [](QDialog& d) { d.close(); });
             Inicia();
         },
@@ -79,9 +79,25 @@ TEST_F(LoginDeathTest, CancelAtAChangeOfUserEndsTheProgram) {
         {
             script->onDialog("frmSenha", Entra("Maria", "m1"));
             auto& w = Inicia();
-            script->expect(Saida, No);
+            script->expect(Saida, Yes);
             script->onDialog("frmSenha", [](QDialog& d) { testsupport::click(&d, "cmdCancelar"); });
             w.item("mnuMusu")->trigger();
+        },
+        ExitedWithCode(Fim), "");
+}
+
+// With no window holding work, nothing is asked.
+TEST_F(LoginDeathTest, ThirdFailureInAChangeOfUserEndsTheProgram) {
+    EXPECT_EXIT(
+        {
+            script->onDialog("frmSenha", Entra("Maria", "m1"));
+            auto& w = Inicia();
+            platform::ui::ShowForm<platform::ui::Form>();
+            script->expect(NaoConfere, OK).expect(NaoConfere, OK).expect(NaoConfere, OK);
+            script->onDialog("frmSenha", [](QDialog& d) {
+                for (const char* senha : {"x", "y", "z"}) Entra("Maria", senha)(d);
+            });
+            w.botao(12)->trigger();
         },
         ExitedWithCode(Fim), "");
 }

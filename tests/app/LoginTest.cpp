@@ -1,8 +1,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include "AppFixture.h"
+#include "app/Janelas.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/values/Vb.h"
@@ -11,10 +14,16 @@
 #include "shell/frmSenha.h"
 
 using namespace apptest;
+using platform::ui::Msg::No;
 using platform::ui::Msg::OK;
 
 namespace {
 const QString NaoConfere = QStringLiteral("Usuário não cadastrado ou senha não confere !");
+
+// The ways of giving up the login: Cancelar, Esc and its close box.
+const std::function<void(QDialog&)> Desistencias[] = {
+    [](QDialog& d) { testsupport::click(&d, "cmdCancelar"); }, [](QDialog&) { testsupport::pressEsc(); },
+    [](QDialog& d) { d.close(); }};
 
 const char* const ItensDeTrabalho[] = {"mnuEmpresas",    "mnuSocios", "mnuTerceiros", "mnuEscrita",
                                        "mnuIntegracoes", "mnuLivros", "mnuEtiq",      "mnuRelatorios"};
@@ -78,7 +87,7 @@ TEST_F(LoginTest, WindowLayoutAndFieldLengths) {
     Inicia(TodasAsJanelas());
 }
 
-TEST_F(LoginTest, EmptyPasswordsAreNotCountedAndWrongOnesAre) {
+TEST_F(LoginTest, EmptyPasswordsAreNotCountedWrongOnesAreAndNaoToGivingUpKeepsThem) {
     script->onDialog("frmSenha", [this](QDialog& d) {
         auto& login = dynamic_cast<shell::frmSenha&>(d);
         for (int i = 0; i < 5; ++i) Entra("Maria", "")(d);
@@ -92,6 +101,11 @@ TEST_F(LoginTest, EmptyPasswordsAreNotCountedAndWrongOnesAre) {
         EXPECT_EQ(login.tentativas(), 2);
         EXPECT_TRUE(login.txtsenha->text().isEmpty());
         EXPECT_EQ(testsupport::focusedName(), "txtlogin");
+        for (const auto& desiste : Desistencias) {
+            script->expect("Você Quer Realmente Sair ?", "Mensagem de Saída", No);
+            desiste(d);
+        }
+        EXPECT_EQ(login.tentativas(), 2);
         Entra("Maria", "m1")(d);
     });
     auto& w = Inicia(TodasAsJanelas());
@@ -252,4 +266,40 @@ TEST_F(LoginTest, FirstAdministratorPasswordMustBeFilledAndConfirmed) {
     const QString guardada = SenhaAdmGuardada();
     EXPECT_TRUE(shell::ConfereSenhaAdm("abc", guardada));
     EXPECT_FALSE(guardada.contains("abc"));
+}
+
+// A change of user given up or failed that the close does not end keeps the user logged in before, and
+// the windows the close left open with their typed work.
+TEST_F(LoginTest, AChangeOfUserTheCloseRefusesKeepsTheUserAndTheTypedWork) {
+    platform::db::Connection cn;
+    cn.Open(pasta->conexao());
+    cn.Execute("INSERT INTO Empresas(codigo, nome, uf) VALUES(12, 'Doze', 'SP')");
+    script->onDialog("frmSenha", Entra("Maria", "m1"));
+    auto& w = Inicia(app::JanelasDoPrograma());
+    w.item("mnuMovICMS")->trigger();
+    script->expect("Você Quer Realmente Sair ?", No).onDialog("frmSenha", Desistencias[0]);
+    w.item("mnuMusu")->trigger();
+    testsupport::settle();
+    // Answered "Não": the window closed before the question stays closed.
+    EXPECT_TRUE(w.mdiArea()->subWindowList().isEmpty());
+    w.item("mnuMovICMS")->trigger();
+    QWidget* movimento = w.mdiArea()->activeSubWindow()->widget();
+    testsupport::typeInto(movimento, "txtCodigo", "12");
+    testsupport::pressEnter();
+    testsupport::pressEnter();
+    testsupport::click(movimento, "cmdNovo");
+    testsupport::typeInto(movimento, "txtEspecie", "NF");
+    const QString guarda = "Você não pode abandonar uma operação em andamento, grave ou cancele !";
+    for (const auto& desiste : Desistencias) {
+        script->expect(guarda, OK).onDialog("frmSenha", desiste);
+        w.botao(12)->trigger();
+    }
+    script->expect(NaoConfere, OK).expect(NaoConfere, OK).expect(NaoConfere, OK).expect(guarda, OK);
+    script->onDialog("frmSenha", [](QDialog& d) {
+        for (const char* senha : {"x", "y", "z"}) Entra("Maria", senha)(d);
+    });
+    w.item("mnuMusu")->trigger();
+    EXPECT_EQ(testsupport::control<QLineEdit>(movimento, "txtEspecie")->text(), "NF");
+    EXPECT_EQ(w.windowTitle(), Titulo("Maria"));
+    EsperaMenusDeUsuario(w);
 }

@@ -20,12 +20,16 @@ MessageScript::~MessageScript() {
     for (const auto& d : dialogs_) fail("expected dialog never shown: " + d.nameOrClass.toStdString());
 }
 
+namespace {
+[[noreturn]] void Aborta(const std::string& what) {
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+}  // namespace
+
 void MessageScript::fail(const std::string& what) {
-    if (inDeathTestChild()) {
-        std::fprintf(stderr, "%s\n", what.c_str());
-        std::fflush(stderr);
-        std::abort();
-    }
+    if (inDeathTestChild()) Aborta(what);
     ADD_FAILURE() << what;
 }
 
@@ -89,16 +93,10 @@ void MessageScript::dialogShown(QDialog& dialog) {
 }
 
 void MessageScript::programEnding() {
-    for (const auto& e : expected_) {
-        std::fprintf(stderr, "expected message never shown: %s\n", e.text.toStdString().c_str());
-        std::fflush(stderr);
-        std::abort();
-    }
-    for (const auto& d : dialogs_) {
-        std::fprintf(stderr, "expected dialog never shown: %s\n", d.nameOrClass.toStdString().c_str());
-        std::fflush(stderr);
-        std::abort();
-    }
+    // Outside a death test the end of the program would pass for the end of a test that passed.
+    if (!inDeathTestChild()) Aborta("the program ended outside a death test");
+    for (const auto& e : expected_) Aborta("expected message never shown: " + e.text.toStdString());
+    for (const auto& d : dialogs_) Aborta("expected dialog never shown: " + d.nameOrClass.toStdString());
 }
 
 }  // namespace testsupport

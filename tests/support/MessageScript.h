@@ -14,7 +14,8 @@ namespace testsupport {
 // message or dialog nobody expected, or a message whose text differs from the expected one, fails the
 // test; answers and dialog handlers still queued when the script ends fail too. Inside a death test's
 // child (whose failures never reach the parent) such a failure writes a line to stderr and aborts, and
-// so does an answer still unused when the program ends.
+// so does an answer still unused when the program ends. An end of the program outside a death test
+// aborts too.
 class MessageScript : public platform::ui::UiScript {
   public:
     MessageScript();

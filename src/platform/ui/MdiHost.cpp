@@ -30,6 +30,12 @@ void cascadeWithinArea(QMdiArea* area) {
     }
 }
 
+bool closeSubWindows(QMdiArea* area) {
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (!sub->close()) return false;
+    return true;
+}
+
 SimpleMdiHost::SimpleMdiHost(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
     setWindowTitle(QStringLiteral("Redazor Tarvel"));
     setCentralWidget(area_);

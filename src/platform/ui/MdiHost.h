@@ -28,6 +28,10 @@ void resizeWithin(QMdiSubWindow* sub, QSize wanted, QSize room);
 // not fit there.
 void cascadeWithinArea(QMdiArea* area);
 
+// Closes the windows of `area` one by one, each through its own close handling, and stops at the first
+// that refuses (the windows closed before it stay closed). True when every window closed.
+bool closeSubWindows(QMdiArea* area);
+
 // A main window titled "Redazor Tarvel" with an MDI area and nothing else.
 class SimpleMdiHost : public QMainWindow, public MdiHost {
     Q_OBJECT
