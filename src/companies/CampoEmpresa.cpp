@@ -1,6 +1,7 @@
 #include "companies/CampoEmpresa.h"
 
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 #include "companies/RegrasEmpresa.h"
 #include "companies/empresas_sql.h"
@@ -28,6 +29,11 @@ QString NaoCadastrada(BotaoLista botao) {
         "Empresa Não Cadastrada, Utilize o Botão Ativar para acionar uma lista de empresas !");
 }
 }  // namespace
+
+void CampoCodigo(QLineEdit& campo) {
+    campo.setMaxLength(DigitosCodigo);
+    campo.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &campo));
+}
 
 // Leading zeros are no digits of the number ("0007" is 7), whatever the field's length.
 qint64 NumeroEmpresa(const QString& texto) {

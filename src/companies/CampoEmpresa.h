@@ -20,6 +20,13 @@ enum class BotaoLista {
     Ativar,          // "... Utilize o Botão Ativar para acionar uma lista de empresas !"
 };
 
+// The most digits a company number has.
+constexpr int DigitosCodigo = 4;
+
+// Makes `campo` a company code field: it takes the digits of a company number, typed or pasted, at most
+// DigitosCodigo of them, and is as wide as they are.
+void CampoCodigo(QLineEdit& campo);
+
 // The company number a code text holds: digits only, blanks around allowed, leading zeros aside at most
 // eighteen of them, above 0 ("007" is 7); 0 for anything else ("", "0", "-5", "abc", "7,5"), which no
 // window looks up.

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "companies/CampoEmpresa.h"
 #include "companies/CodigosEmpresa.h"
@@ -35,13 +34,9 @@ constexpr int TamanhoNome = 50;
 
 EmpresaPeriodo::EmpresaPeriodo(QWidget& janela, Controles controles, platform::db::Connection& banco)
     : QObject(&janela), c_(controles), banco_(banco) {
-    // Pasted text passes the same check as typed keys.
-    c_.txtCodigo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c_.txtCodigo));
+    Empresas::CampoCodigo(*c_.txtCodigo);
     using namespace platform::ui;
-    // The code and the longest name are shown whole, however narrow the window opens (the period field
-    // is fitted to its mask as every masked field is).
-    fitToText(c_.txtCodigo, QStringLiteral("0000"));
+    // The longest name is shown whole, however narrow the window opens.
     fitToLength(c_.lblNome, TamanhoNome);
     onGotFocus(c_.txtCodigo, this, &EmpresaPeriodo::txtCodigo_GotFocus);
     onLostFocus(c_.txtCodigo, this, &EmpresaPeriodo::txtCodigo_LostFocus);

@@ -214,9 +214,8 @@ void frmTermo::Monta() {
 
     auto* topo = new QWidget(this);
     FormBuilder empresa(topo, lblTit, indice);
-    txtCodigo = empresa.text("txtCodigo", "Codigo", 32767, 0, 0);
-    SoDigitos(txtCodigo);
-    txtCodigo->setMaximumWidth(80);
+    txtCodigo = empresa.text("txtCodigo", "Codigo", Empresas::DigitosCodigo, 0, 0);
+    Empresas::CampoCodigo(*txtCodigo);
     cmdPesquisar = FormBuilder::button(topo, "cmdPesquisar", "&Pesquisar", "Efetua uma Pesquisa");
     empresa.layout()->addWidget(cmdPesquisar, 0, 2);
     auto* lblEmpresa = new QLabel(QStringLiteral("Empresa"), topo);

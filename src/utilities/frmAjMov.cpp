@@ -43,7 +43,8 @@ frmAjMov::frmAjMov(QWidget* parent) : Form(parent) {
     int indice = 0;
     Frame2 = new QGroupBox(QStringLiteral(" Empresa Ativa"), this);
     ui::FormBuilder f(Frame2, lblTit, indice);
-    txtCodigo = f.text("txtCodigo", "Código:", 4, 0, 0);
+    txtCodigo = f.text("txtCodigo", "Código:", Empresas::DigitosCodigo, 0, 0);
+    Empresas::CampoCodigo(*txtCodigo);
     cmdPesqe =
         f.next(ui::FormBuilder::button(Frame2, "cmdPesqe", "A&tivar", "Ativa uma Empresa"), "cmdPesqe");
     f.layout()->addWidget(cmdPesqe, 0, 2);

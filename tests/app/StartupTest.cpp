@@ -406,6 +406,10 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
         // cursor's pixel after it, so that typing its last character scrolls nothing, on every tab.
         // A caption never gives way to a value: with a company's name of 40 capitals, as its lookup shows
         // it, every caption is whole and the name stays inside its frame, cut only at its own end.
+        // A company code field takes the company number's 4 digits, and is sized to them as above.
+        if (auto* codigo = sub->widget()->findChild<QLineEdit*>(QStringLiteral("txtCodigo"))) {
+            EXPECT_EQ(codigo->maxLength(), 4);
+        }
         auto* nome = sub->widget()->findChild<QLabel*>(QStringLiteral("lblNome"));
         if (nome) nome->setText(QString(40, u'W'));
         testsupport::settle();
