@@ -71,7 +71,7 @@ void frmEmpresas::Monta() {
     FormBuilder cliente(fraCliente, lblTit, indice);
     txtCodigo = cliente.text("txtCodigo", "Código", DigitosCodigo, 0, 0);
     CampoCodigo(*txtCodigo);
-    txtNome = cliente.text("txtNome", "Razão Social", 40, 0, 2);
+    txtNome = cliente.text("txtNome", "Razão Social", TamanhoNome, 0, 2);
 
     franEnd = new QGroupBox(QStringLiteral("Endereço"), this);
     franEnd->setObjectName(QStringLiteral("franEnd"));

@@ -27,17 +27,11 @@ namespace movimento {
 using platform::controls::TDBDate;
 namespace values = platform::values;
 
-namespace {
-// The longest company name the registry keeps.
-constexpr int TamanhoNome = 50;
-}  // namespace
-
 EmpresaPeriodo::EmpresaPeriodo(QWidget& janela, Controles controles, platform::db::Connection& banco)
     : QObject(&janela), c_(controles), banco_(banco) {
     Empresas::CampoCodigo(*c_.txtCodigo);
+    Empresas::RotuloNome(*c_.lblNome);
     using namespace platform::ui;
-    // The longest name is shown whole, however narrow the window opens.
-    fitToLength(c_.lblNome, TamanhoNome);
     onGotFocus(c_.txtCodigo, this, &EmpresaPeriodo::txtCodigo_GotFocus);
     onLostFocus(c_.txtCodigo, this, &EmpresaPeriodo::txtCodigo_LostFocus);
     onLostFocus(c_.tdbAnomes, this, &EmpresaPeriodo::tdbAnomes_LostFocus);

@@ -119,6 +119,7 @@ JanelaPessoa::JanelaPessoa(const TextosPessoa& textos, QWidget* parent)
     setWindowTitle(textos.titulo);
     cmdGravar->setToolTip(textos.dicaGravar);
     lblNome->setObjectName(QStringLiteral("lblNome"));
+    Empresas::RotuloNome(*lblNome);
     lblD_enquadr->setObjectName(QStringLiteral("lblD_enquadr"));
     lblClasse->setObjectName(QStringLiteral("lblClasse"));
     lista->setObjectName(QString::fromLatin1(textos.lista));

@@ -224,7 +224,7 @@ void frmTermo::Monta() {
     lblNome->setObjectName(QStringLiteral("lblNome"));
     lblNome->setFrameShape(QFrame::Panel);
     lblNome->setFrameShadow(QFrame::Sunken);
-    lblNome->setMinimumWidth(300);
+    Empresas::RotuloNome(*lblNome);
     empresa.layout()->addWidget(lblEmpresa, 0, 3);
     empresa.layout()->addWidget(lblNome, 0, 4);
     empresa.layout()->setColumnStretch(4, 1);

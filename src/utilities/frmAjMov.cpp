@@ -49,6 +49,7 @@ frmAjMov::frmAjMov(QWidget* parent) : Form(parent) {
         f.next(ui::FormBuilder::button(Frame2, "cmdPesqe", "A&tivar", "Ativa uma Empresa"), "cmdPesqe");
     f.layout()->addWidget(cmdPesqe, 0, 2);
     lblNome = f.field(new QLabel(Frame2), "lblNome", "Empresa:", 1, 0, 2);
+    Empresas::RotuloNome(*lblNome);
     lblUf = f.field(new QLabel(Frame2), "lblUf", "UF:", 2, 0);
     tdbAno = f.field(new TDBDate(Frame2), "tdbAno", "Indique o Ano Base do Ajuste: ", 3, 0);
     tdbAno->setDisplayFormat(QString::fromLatin1(TDBDate::YearFormat));
