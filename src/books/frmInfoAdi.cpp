@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "books/pos_icms_sql.h"
+#include "companies/CampoEmpresa.h"
 #include "companies/empresas_sql.h"
 #include "platform/controls/Colors.h"
 #include "platform/controls/MaskEdBox.h"
@@ -102,6 +103,7 @@ void frmInfoAdi::Constroi() {
     using platform::ui::FormBuilder;
     lblEmpresa = new QLabel(this);
     lblEmpresa->setObjectName(QStringLiteral("lblEmpresa"));
+    Empresas::RotuloNome(*lblEmpresa);
     lblMes = new QLabel(this);
     lblMes->setObjectName(QStringLiteral("lblMes"));
 

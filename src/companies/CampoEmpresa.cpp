@@ -1,11 +1,14 @@
 #include "companies/CampoEmpresa.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpressionValidator>
 
 #include "companies/RegrasEmpresa.h"
 #include "companies/empresas_sql.h"
 #include "companies/frmPesqJur.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/values/RuntimeError.h"
 #include "platform/values/Vb.h"
@@ -28,6 +31,13 @@ QString NaoCadastrada(BotaoLista botao) {
         "Empresa Não Cadastrada, Utilize o Botão Ativar para acionar uma lista de empresas !");
 }
 }  // namespace
+
+void CampoCodigo(QLineEdit& campo) {
+    campo.setMaxLength(DigitosCodigo);
+    campo.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &campo));
+}
+
+void RotuloNome(QLabel& rotulo) { platform::ui::fitLabelToLength(&rotulo, TamanhoNome); }
 
 // Leading zeros are no digits of the number ("0007" is 7), whatever the field's length.
 qint64 NumeroEmpresa(const QString& texto) {

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+class QLabel;
 class QLineEdit;
 class QWidget;
 
@@ -19,6 +20,19 @@ enum class BotaoLista {
     PesquisarLista,  // "... Utilize o Botão Pesquisar para acionar uma lista de empresas !"
     Ativar,          // "... Utilize o Botão Ativar para acionar uma lista de empresas !"
 };
+
+// The most digits a company number has, and the most characters a company's name has.
+constexpr int DigitosCodigo = 4;
+constexpr int TamanhoNome = 40;
+
+// Makes `campo` a company code field: it takes the digits of a company number, typed or pasted, at most
+// DigitosCodigo of them, and is as wide as they are.
+void CampoCodigo(QLineEdit& campo);
+
+// Makes `rotulo` the label that shows a company's name: its window opens with room for the longest name
+// in the font's widest letters where its area allows; where not, a name cut ends in "…" and shows whole
+// on hover.
+void RotuloNome(QLabel& rotulo);
 
 // The company number a code text holds: digits only, blanks around allowed, leading zeros aside at most
 // eighteen of them, above 0 ("007" is 7); 0 for anything else ("", "0", "-5", "abc", "7,5"), which no

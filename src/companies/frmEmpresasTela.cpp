@@ -7,10 +7,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "companies/CampoEmpresa.h"
 #include "companies/frmEmpresas.h"
 #include "platform/controls/MaskEdBox.h"
 #include "platform/controls/MultiLineText.h"
@@ -69,10 +69,9 @@ void frmEmpresas::Monta() {
     fraCliente = new QGroupBox(this);
     fraCliente->setObjectName(QStringLiteral("fraCliente"));
     FormBuilder cliente(fraCliente, lblTit, indice);
-    txtCodigo = cliente.text("txtCodigo", "Código", 4, 0, 0);
-    txtCodigo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtCodigo));
-    txtNome = cliente.text("txtNome", "Razão Social", 40, 0, 2);
+    txtCodigo = cliente.text("txtCodigo", "Código", DigitosCodigo, 0, 0);
+    CampoCodigo(*txtCodigo);
+    txtNome = cliente.text("txtNome", "Razão Social", TamanhoNome, 0, 2);
 
     franEnd = new QGroupBox(QStringLiteral("Endereço"), this);
     franEnd->setObjectName(QStringLiteral("franEnd"));

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 
 #include "companies/CampoEmpresa.h"
 #include "companies/CodigosEmpresa.h"
@@ -29,21 +28,11 @@ namespace movimento {
 using platform::controls::TDBDate;
 namespace values = platform::values;
 
-namespace {
-// The longest company name the registry keeps.
-constexpr int TamanhoNome = 50;
-}  // namespace
-
 EmpresaPeriodo::EmpresaPeriodo(QWidget& janela, Controles controles, platform::db::Connection& banco)
     : QObject(&janela), c_(controles), banco_(banco) {
-    // Pasted text passes the same check as typed keys.
-    c_.txtCodigo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), c_.txtCodigo));
+    Empresas::CampoCodigo(*c_.txtCodigo);
+    Empresas::RotuloNome(*c_.lblNome);
     using namespace platform::ui;
-    // The code and the longest name are shown whole, however narrow the window opens (the period field
-    // is fitted to its mask as every masked field is).
-    fitToText(c_.txtCodigo, QStringLiteral("0000"));
-    fitToLength(c_.lblNome, TamanhoNome);
     onGotFocus(c_.txtCodigo, this, &EmpresaPeriodo::txtCodigo_GotFocus);
     onLostFocus(c_.txtCodigo, this, &EmpresaPeriodo::txtCodigo_LostFocus);
     onLostFocus(c_.tdbAnomes, this, &EmpresaPeriodo::tdbAnomes_LostFocus);

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "companies/CampoEmpresa.h"
@@ -120,6 +119,7 @@ JanelaPessoa::JanelaPessoa(const TextosPessoa& textos, QWidget* parent)
     setWindowTitle(textos.titulo);
     cmdGravar->setToolTip(textos.dicaGravar);
     lblNome->setObjectName(QStringLiteral("lblNome"));
+    Empresas::RotuloNome(*lblNome);
     lblD_enquadr->setObjectName(QStringLiteral("lblD_enquadr"));
     lblClasse->setObjectName(QStringLiteral("lblClasse"));
     lista->setObjectName(QString::fromLatin1(textos.lista));
@@ -128,14 +128,12 @@ JanelaPessoa::JanelaPessoa(const TextosPessoa& textos, QWidget* parent)
     // The automatic number of the loaded person: the frame's key, never shown.
     txtCodauto_->setObjectName(QStringLiteral("txtCodauto"));
     txtCodauto_->hide();
-    txtCodigo->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), txtCodigo));
 
     int tab = 0;
     auto* quadroEmpresa = new QGroupBox(QStringLiteral("Código - Empresa Ativa"), this);
     ui::FormBuilder empresa(quadroEmpresa, lblTit, tab);
     empresa.field(txtCodigo, "txtCodigo", "", 0, 0);
-    txtCodigo->setMaxLength(4);
+    Empresas::CampoCodigo(*txtCodigo);
     empresa.layout()->addWidget(cmdPesqe, 0, 2);
     empresa.layout()->addWidget(lblNome, 0, 3);
     empresa.layout()->setColumnStretch(3, 1);

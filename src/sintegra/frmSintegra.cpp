@@ -100,6 +100,7 @@ frmSintegra::frmSintegra(QWidget* parent)
     ativa->addWidget(txtCodigo);
     ativa->addWidget(cmdPesqe);
     ativa->addWidget(lblNome, 1);
+    Empresas::RotuloNome(*lblNome);
 
     auto* selecao = new QGridLayout(Frame2);
     selecao->addWidget(lblDe1, 0, 0);

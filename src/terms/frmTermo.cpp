@@ -214,9 +214,8 @@ void frmTermo::Monta() {
 
     auto* topo = new QWidget(this);
     FormBuilder empresa(topo, lblTit, indice);
-    txtCodigo = empresa.text("txtCodigo", "Codigo", 32767, 0, 0);
-    SoDigitos(txtCodigo);
-    txtCodigo->setMaximumWidth(80);
+    txtCodigo = empresa.text("txtCodigo", "Codigo", Empresas::DigitosCodigo, 0, 0);
+    Empresas::CampoCodigo(*txtCodigo);
     cmdPesquisar = FormBuilder::button(topo, "cmdPesquisar", "&Pesquisar", "Efetua uma Pesquisa");
     empresa.layout()->addWidget(cmdPesquisar, 0, 2);
     auto* lblEmpresa = new QLabel(QStringLiteral("Empresa"), topo);
@@ -225,7 +224,7 @@ void frmTermo::Monta() {
     lblNome->setObjectName(QStringLiteral("lblNome"));
     lblNome->setFrameShape(QFrame::Panel);
     lblNome->setFrameShadow(QFrame::Sunken);
-    lblNome->setMinimumWidth(300);
+    Empresas::RotuloNome(*lblNome);
     empresa.layout()->addWidget(lblEmpresa, 0, 3);
     empresa.layout()->addWidget(lblNome, 0, 4);
     empresa.layout()->setColumnStretch(4, 1);

@@ -43,11 +43,13 @@ frmAjMov::frmAjMov(QWidget* parent) : Form(parent) {
     int indice = 0;
     Frame2 = new QGroupBox(QStringLiteral(" Empresa Ativa"), this);
     ui::FormBuilder f(Frame2, lblTit, indice);
-    txtCodigo = f.text("txtCodigo", "Código:", 4, 0, 0);
+    txtCodigo = f.text("txtCodigo", "Código:", Empresas::DigitosCodigo, 0, 0);
+    Empresas::CampoCodigo(*txtCodigo);
     cmdPesqe =
         f.next(ui::FormBuilder::button(Frame2, "cmdPesqe", "A&tivar", "Ativa uma Empresa"), "cmdPesqe");
     f.layout()->addWidget(cmdPesqe, 0, 2);
     lblNome = f.field(new QLabel(Frame2), "lblNome", "Empresa:", 1, 0, 2);
+    Empresas::RotuloNome(*lblNome);
     lblUf = f.field(new QLabel(Frame2), "lblUf", "UF:", 2, 0);
     tdbAno = f.field(new TDBDate(Frame2), "tdbAno", "Indique o Ano Base do Ajuste: ", 3, 0);
     tdbAno->setDisplayFormat(QString::fromLatin1(TDBDate::YearFormat));

@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolTip>
 #include <QValidator>
 #include <algorithm>
 #include <cmath>
@@ -26,6 +28,7 @@
 #include "platform/report/Fonts.h"
 #include "platform/report/LayoutRegistry.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/values/RuntimeError.h"
@@ -405,7 +408,12 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
         // (n digits where it takes digits, its whole mask, a state's capitals) shows whole with the
         // cursor's pixel after it, so that typing its last character scrolls nothing, on every tab.
         // A caption never gives way to a value: with a company's name of 40 capitals, as its lookup shows
-        // it, every caption is whole and the name stays inside its frame, cut only at its own end.
+        // it, every caption is whole and the name stays inside its frame; it shows whole where the window
+        // opened, and narrowed to its least, a name cut ends in "…" and shows whole on hover.
+        // A company code field takes the company number's 4 digits, and is sized to them as above.
+        if (auto* codigo = sub->widget()->findChild<QLineEdit*>(QStringLiteral("txtCodigo"))) {
+            EXPECT_EQ(codigo->maxLength(), 4);
+        }
         auto* nome = sub->widget()->findChild<QLabel*>(QStringLiteral("lblNome"));
         if (nome) nome->setText(QString(40, u'W'));
         testsupport::settle();
@@ -417,6 +425,14 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
             if (nome && nome->isVisible()) {
                 EXPECT_TRUE(nome->parentWidget()->contentsRect().contains(nome->geometry()));
                 EXPECT_TRUE(nome->alignment() & Qt::AlignLeft);
+                const QString mostrado = platform::ui::shownText(nome);
+                EXPECT_LE(nome->fontMetrics().horizontalAdvance(mostrado), nome->contentsRect().width());
+                if (mostrado != nome->text()) {
+                    EXPECT_EQ(mostrado.chopped(1) + u'…', mostrado);
+                    QHelpEvent dica(QEvent::ToolTip, QPoint(1, 1), nome->mapToGlobal(QPoint(1, 1)));
+                    QApplication::sendEvent(nome, &dica);
+                    EXPECT_EQ(QToolTip::text(), nome->text());
+                }
             }
             for (QLineEdit* campo : sub->widget()->findChildren<QLineEdit*>()) {
                 if (!campo->isVisible()) continue;
@@ -439,7 +455,15 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
                     << campo->objectName().toStdString();
             }
         };
+        if (nome) {
+            EXPECT_EQ(platform::ui::shownText(nome), nome->text());
+        }
         confereCampos();
+        const QSize aberta = sub->size();
+        sub->resize(sub->minimumSizeHint().width(), aberta.height());
+        testsupport::settle();
+        confereCampos();
+        sub->resize(aberta);
         for (QTabWidget* abas : sub->widget()->findChildren<QTabWidget*>())
             for (int aba = 1; aba < abas->count(); ++aba) {
                 abas->setCurrentIndex(aba);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -145,15 +146,22 @@ TEST(OutputTest, SaveAsPdfThroughTheScriptedFileDialog) {
 // (a file-size limit) are told with the file and the cause, and leave the earlier file byte for byte
 // and no file where there was none; a working file a killed save left behind goes with the next save.
 // A protected file is refused before the dialog's own question, and the dialog stays open for another
-// name, one of 255 characters taken.
+// name, one of 255 characters taken; so is a name with double quotes (the toolkit's dialog would read it
+// as a list of names and save another file in its starting folder), in a subfolder or not.
 TEST(OutputTest, ASavedPdfReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("salvo.pdf"), longo = QString(251, u'n') + ".pdf";
+    const QString path = dir.filePath("salvo.pdf"), longo = QString(251, u'n') + ".pdf",
+                  sub = dir.filePath("sub");
+    QDir(dir.path()).mkdir("sub");
+    const QStringList aspas = {sub + "/Livro \"Entradas\" março.pdf", "Livro \"\" vazio.pdf",
+                               "Livro 5\" polegadas.pdf"};
     const struct {
         rlim_t limite;  // bytes a file may take; 0: no limit
         bool existia;
         bool protegido = false;
-    } casos[] = {{0, true}, {8192, true}, {8192, false}, {0, false}, {0, true, true}};
+        QStringList recusados = {};  // names typed and refused before salvo.pdf
+    } casos[] = {{0, true},      {8192, true}, {8192, false}, {0, false}, {0, true, false, aspas},
+                 {0, true, true}};
     std::signal(SIGXFSZ, SIG_IGN);
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.limite) + (c.existia ? " existia" : ""));
@@ -173,7 +181,7 @@ TEST(OutputTest, ASavedPdfReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
             // The clerk has answered the dialog's own question to replace the file.
             files->setOption(QFileDialog::DontConfirmOverwrite);
             for (const QString& nome :
-                 c.protegido ? QStringList{"salvo.pdf", longo} : QStringList{"salvo.pdf"}) {
+                 c.protegido ? QStringList{"salvo.pdf", longo} : c.recusados + QStringList{"salvo.pdf"}) {
                 files->findChild<QLineEdit*>("fileNameEdit")->setText(nome);
                 dialog.accept();
             }
@@ -185,6 +193,11 @@ TEST(OutputTest, ASavedPdfReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
                               "Escolha outro nome ou outro local, ou retire a proteção.",
                           "Atenção", platform::ui::Msg::OK);
         }
+        for (int i = 0; i < c.recusados.size(); ++i)
+            script.expect(
+                "O nome de um arquivo não pode conter aspas (\"). Troque-as, por exemplo, por um "
+                "hífen (-).",
+                "Atenção", platform::ui::Msg::OK);
         if (c.limite)
             script.expect(QStringLiteral("Não foi possível gravar o arquivo ") + path +
                               ": o arquivo passa do tamanho que o sistema permite." +
@@ -212,6 +225,7 @@ TEST(OutputTest, ASavedPdfReplacesTheFileWholeOrSaysWhyAndLeavesIt) {
                   c.protegido          ? QStringList({longo, "salvo.pdf"})
                   : salvo || c.existia ? QStringList{"salvo.pdf"}
                                        : QStringList{});
+        EXPECT_TRUE(QDir(sub).isEmpty(QDir::Files | QDir::Hidden));
     }
     std::signal(SIGXFSZ, SIG_DFL);
 }
@@ -236,6 +250,14 @@ TEST(OutputTest, PrintThroughTheScriptedPrinterDialogWithPagesAndCopies) {
         print->done(QDialog::Accepted);
     });
     script.onDialog("QDialog", [](QDialog& dialog) { dialog.reject(); });
+    // A name typed in the dialog's own file field, double quotes and all, is the file written.
+    const QString typed = dir.filePath("Livro \"Entradas\" março.pdf");
+    script.onDialog("printDialog", [&](QDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->count() - 1);
+        dialog.findChild<QLineEdit*>("filename")->setText(typed);
+        dialog.accept();
+    });
     ReportPreview preview(sample(100), PreviewOptions{});
     EXPECT_TRUE(preview.printReport());
     EXPECT_EQ(testsupport::pdfPages(path), 4);
@@ -243,4 +265,6 @@ TEST(OutputTest, PrintThroughTheScriptedPrinterDialogWithPagesAndCopies) {
     EXPECT_TRUE(text.filter("Cliente 1 ").isEmpty());
     EXPECT_EQ(text.filter("Total geral: 53.025,00").size(), 2);
     EXPECT_FALSE(preview.printReport());
+    EXPECT_TRUE(preview.printReport());
+    EXPECT_EQ(testsupport::pdfPages(typed), 3);
 }

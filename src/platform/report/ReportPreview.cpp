@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -243,19 +244,29 @@ QString& lastPdfFolder() {
     return folder;
 }
 
-// Refuses a protected file before the dialog's own question to replace an existing one, and stays open
-// for another name.
+// Refuses a name with double quotes and a protected file before the dialog's own question to replace an
+// existing one, and stays open for another name. The toolkit's dialog reads a typed name with double
+// quotes as a list of quoted names and would save under another name in its starting folder; such a
+// name cannot be copied to a pen drive or a Windows folder anyway, and the names proposed have none.
 class PdfSaveDialog : public QFileDialog {
   public:
     using QFileDialog::QFileDialog;
     void accept() override {
+        const auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const QString path = selectedFiles().value(0);
-        if (files::IsProtected(path)) {
-            platform::ui::MsgBox(files::ProtectedMessage(path), platform::ui::Msg::Exclamation,
-                                 QStringLiteral("Atenção"));
-            return;
-        }
-        QFileDialog::accept();
+        if (typed && typed->text().contains(u'"'))
+            refuse(
+                QStringLiteral("O nome de um arquivo não pode conter aspas (\"). Troque-as, por exemplo, "
+                               "por um hífen (-)."));
+        else if (files::IsProtected(path))
+            refuse(files::ProtectedMessage(path));
+        else
+            QFileDialog::accept();
+    }
+
+  private:
+    static void refuse(const QString& why) {
+        platform::ui::MsgBox(why, platform::ui::Msg::Exclamation, QStringLiteral("Atenção"));
     }
 };
 }  // namespace

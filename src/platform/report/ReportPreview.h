@@ -84,7 +84,8 @@ class ReportPreview : public QWidget {
     // Opens the printer dialog and prints what it sets up; true when pages were sent.
     bool printReport();
     // Opens the save dialog and writes the PDF chosen, replacing a file of that name whole; true when
-    // written. A failure is told with the file and its cause, and leaves the earlier file as it was.
+    // written. A failure is told with the file and its cause, and leaves the earlier file as it was. The
+    // dialog refuses, and stays open, a name with double quotes and a protected file.
     bool savePdf();
 
   signals:

@@ -204,10 +204,11 @@ Form* ShowInstance(Form* form) {
     letValuesGiveWay(form);
     // Where the load put the focus, if it did.
     const QPointer<QWidget> chosen = form->focusWidget();
-    // The window opens as large as what its load put in it asks for, but never past the area it opens
-    // in (a list or a tab page gives up rows first), down to the least it can be laid out in.
+    // The window opens as large as what its load put in it asks for, with room for a company's whole
+    // name, but never past the area it opens in (a list or a tab page gives up rows first, a name its
+    // end), down to the least it can be laid out in.
     if (sub) {
-        const QSize size = sub->size().expandedTo(sub->sizeHint());
+        const QSize size = sub->size().expandedTo(sizeHintWithValuesWhole(sub));
         if (QMdiArea* area = sub->mdiArea())
             resizeWithin(sub, size, area->viewport()->size());
         else

@@ -5,14 +5,18 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QValidator>
 #include <QtMath>
 #include <algorithm>
+#include <vector>
 
 namespace platform::ui {
 
@@ -91,10 +95,6 @@ void fitToText(QWidget* field, const QString& widest) {
     fitToWidth(field, qCeil(QFontMetricsF(field->font()).horizontalAdvance(widest)));
 }
 
-void fitToLength(QWidget* field, int characters) {
-    fitToWidth(field, QFontMetrics(field->font()).averageCharWidth() * characters);
-}
-
 namespace {
 // The width in pixels of `widest` in `field`'s font, a digit as the widest digit and a letter as the
 // widest capital (ShowsWidest).
@@ -146,6 +146,86 @@ void fitFieldsToLengths(QWidget* window) {
         QWidget* parent = box->parentWidget();
         if (!qobject_cast<QAbstractSpinBox*>(parent) && !qobject_cast<QComboBox*>(parent)) fitField(box);
     }
+}
+
+namespace {
+// Keeps the length a label is fitted to, for its window's opening size, and draws a text too long for
+// the label's width as its start and "…", whole on hover.
+class FitsLength : public QObject {
+  public:
+    FitsLength(QLabel* label, int characters) : QObject(label), characters(characters) {
+        label->installEventFilter(this);
+    }
+    const int characters;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+const FitsLength* fitOf(const QLabel* label) {
+    for (const QObject* child : label->children())
+        if (const auto* fit = dynamic_cast<const FitsLength*>(child)) return fit;
+    return nullptr;
+}
+
+bool FitsLength::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Paint && event->type() != QEvent::ToolTip) return false;
+    auto* label = static_cast<QLabel*>(watched);
+    const QString shown = shownText(label);
+    if (shown == label->text()) return false;
+    if (event->type() == QEvent::ToolTip) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), label->text(), label);
+        return true;
+    }
+    QPainter painter(label);
+    QStyleOptionFrame frame;
+    frame.initFrom(label);
+    frame.rect = label->frameRect();
+    frame.frameShape = label->frameShape();
+    frame.lineWidth = label->lineWidth();
+    frame.midLineWidth = label->midLineWidth();
+    if (label->frameShadow() == QFrame::Sunken) frame.state |= QStyle::State_Sunken;
+    if (label->frameShadow() == QFrame::Raised) frame.state |= QStyle::State_Raised;
+    label->style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, label);
+    label->style()->drawItemText(&painter, label->contentsRect(),
+                                 QStyle::visualAlignment(label->layoutDirection(), label->alignment()),
+                                 label->palette(), label->isEnabled(), shown, label->foregroundRole());
+    return true;
+}
+}  // namespace
+
+void fitLabelToLength(QLabel* label, int characters) {
+    if (!fitOf(label)) new FitsLength(label, characters);
+    label->setMinimumWidth(widestWidth(label, QString(LongestCode, u'W')));
+}
+
+QString shownText(const QLabel* label) {
+    if (!fitOf(label)) return label->text();
+    return QFontMetrics(label->font())
+        .elidedText(label->text(), Qt::ElideRight, label->contentsRect().width());
+}
+
+namespace {
+// Gives `label` the least width `width` at once: every layout from it up to `frame` asks again, rather
+// than when the posted layout requests come.
+void setLeastWidthNow(QLabel* label, int width, QWidget* frame) {
+    label->setMinimumWidth(width);
+    for (QWidget* w = label->parentWidget(); w && w != frame->parentWidget(); w = w->parentWidget())
+        w->updateGeometry();
+}
+}  // namespace
+
+QSize sizeHintWithValuesWhole(QWidget* frame) {
+    std::vector<std::pair<QLabel*, int>> own;
+    for (QLabel* label : frame->findChildren<QLabel*>())
+        if (const FitsLength* fit = fitOf(label)) {
+            own.emplace_back(label, label->minimumWidth());
+            setLeastWidthNow(label, widthFor(label, widestWidth(label, QString(fit->characters, u'W'))),
+                             frame);
+        }
+    const QSize hint = frame->sizeHint();
+    for (const auto& [label, width] : own) setLeastWidthNow(label, width, frame);
+    return hint;
 }
 
 void letValuesGiveWay(QWidget* window) {

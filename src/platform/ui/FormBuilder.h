@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include "platform/ui/Focus.h"
@@ -58,8 +59,18 @@ void makePasswordField(QLineEdit* field);
 // Gives `field` (a line field or a label) the least width that shows `widest`, the longest text it
 // holds, whole: a layout never squeezes it below that.
 void fitToText(QWidget* field, const QString& widest);
-// The same for a text of `characters` characters of average width (a name of that length).
-void fitToLength(QWidget* field, int characters);
+
+// Makes `label` show a value of up to `characters` characters (a company's name), sized as a line field
+// of that length: its window opens with room for that many of the font's widest capital where its area
+// allows (sizeHintWithValuesWhole). Where it is given less, it gives way before the captions and fields
+// beside it, and a value it cannot show whole ends in "…" and shows whole on hover.
+void fitLabelToLength(QLabel* label, int characters);
+// What `label` shows of its text: all of it, or where a label fitted to a length is too narrow for it,
+// its start and "…".
+QString shownText(const QLabel* label);
+// The size `frame` (a window or its frame) asks for with room for the widest value of every label in it
+// fitted to a length.
+QSize sizeHintWithValuesWhole(QWidget* frame);
 
 // A field that knows the widest text it can show (a mask laid out whole, an amount at its limit). In
 // that text a digit stands for the font's widest digit and a letter for its widest capital.
@@ -81,11 +92,11 @@ void fitFieldsToLengths(QWidget* window);
 // The same for one field, for a field whose mask or length changes after its window opened.
 void fitField(QLineEdit* field);
 
-// Every label of `window` that its load left empty (lblNome, lblUf: named as the window names its
-// controls) shows a value the window fills in later, a company's name or state: whatever it shows, it
-// needs no more than five of the widest capitals (a state shows whole), so that a long name takes the
+// Every label of `window` that its load left empty (lblUf, lblTpescri: named as the window names its
+// controls) shows a value the window fills in later, a company's state or kind: whatever it shows, it
+// needs no more than five of the widest capitals (a state shows whole), so that a long value takes the
 // room its line has left and is cut at its own end, never squeezing the captions and fields beside it.
-// Runs when the window opens.
+// A label fitted to a length keeps its own least width. Runs when the window opens.
 void letValuesGiveWay(QWidget* window);
 
 // Widens `window` (a dialog, or the frame of a child window) so that its caption is never cut, with
