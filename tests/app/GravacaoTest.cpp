@@ -86,9 +86,11 @@ void TeclasQueNadaMudam() {
     if (auto* grade = qobject_cast<QTableView*>(f); grade && grade->model()->rowCount() > 1) {
         pressKey(Qt::Key_F2);
         const QPointer<QLineEdit> celula = qobject_cast<QLineEdit*>(focused());
-        for (const char* item : {"Selecionar tudo", "Copiar", "Colar"})
-            if (celula && !celula->text().isEmpty())
+        for (const char* item : {"Selecionar tudo", "Copiar", "Colar"}) {
+            if (celula && !celula->text().isEmpty()) {
                 EXPECT_TRUE(menuItem(celula, QString::fromUtf8(item))) << item;
+            }
+        }
         if (celula && celula->isVisible()) pressEnter();
         return;
     }
