@@ -138,7 +138,9 @@ void frmLivrosIcms::Constroi() {
     using platform::ui::setTabIndex;
     fraAtiva = new QGroupBox(QStringLiteral("Código - Data Base - Tipo de Redazor - Empresa Ativa"), this);
     fraAtiva->setObjectName(QStringLiteral("fraAtiva"));
-    txtCodigo = Digitos(fraAtiva, "txtCodigo", 4);
+    // The company layer makes it a company code field.
+    txtCodigo = new QLineEdit(fraAtiva);
+    txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
     tdbAnomes = new platform::controls::TDBDate(fraAtiva);
     tdbAnomes->setObjectName(QStringLiteral("tdbAnomes"));
     tdbAnomes->setDisplayFormat(QString::fromLatin1(platform::controls::TDBDate::PeriodFormat));

@@ -67,7 +67,6 @@ void frmLivrosIss::Constroi() {
     fraAtiva->setObjectName(QStringLiteral("fraAtiva"));
     txtCodigo = new QLineEdit(fraAtiva);
     txtCodigo->setObjectName(QStringLiteral("txtCodigo"));
-    txtCodigo->setMaxLength(4);
     cmdPesqe = FormBuilder::button(fraAtiva, "cmdPesqe", "&Ativar", "Ativa uma Empresa");
     tdbAnomes = new platform::controls::TDBDate(fraAtiva);
     tdbAnomes->setObjectName(QStringLiteral("tdbAnomes"));

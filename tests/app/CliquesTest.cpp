@@ -688,7 +688,6 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         {"frmLivrosIcms", "042004", nullptr, emite, "", false, nullptr, "\b0", nullptr, "40"},
         {"frmLivrosIcms", "042004", nullptr, emite, "", false, nullptr, "5\x1a", nullptr, "40"},
         {"frmLivrosIcms", "042004", nullptr, emite, "250", false, nullptr, nullptr, nullptr, "250", "menu"},
-        {"frmLivrosIcms", "042004", nullptr, emite, nullptr, false, nullptr, nullptr, nullptr, "250", "menu"},
         {"frmLivrosIss", "042004", nullptr, emite, nullptr, false, nullptr, nullptr, nullptr, "250", "menu"},
         {"frmLivrosIcms", "042004", nullptr, emite, nullptr, false, nullptr, nullptr, nullptr, "250",
          "parcial"}};

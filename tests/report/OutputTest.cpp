@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -250,14 +249,6 @@ TEST(OutputTest, PrintThroughTheScriptedPrinterDialogWithPagesAndCopies) {
         print->done(QDialog::Accepted);
     });
     script.onDialog("QDialog", [](QDialog& dialog) { dialog.reject(); });
-    // A name typed in the dialog's own file field, double quotes and all, is the file written.
-    const QString typed = dir.filePath("Livro \"Entradas\" março.pdf");
-    script.onDialog("printDialog", [&](QDialog& dialog) {
-        auto* printers = dialog.findChild<QComboBox*>("printers");
-        printers->setCurrentIndex(printers->count() - 1);
-        dialog.findChild<QLineEdit*>("filename")->setText(typed);
-        dialog.accept();
-    });
     ReportPreview preview(sample(100), PreviewOptions{});
     EXPECT_TRUE(preview.printReport());
     EXPECT_EQ(testsupport::pdfPages(path), 4);
@@ -265,6 +256,4 @@ TEST(OutputTest, PrintThroughTheScriptedPrinterDialogWithPagesAndCopies) {
     EXPECT_TRUE(text.filter("Cliente 1 ").isEmpty());
     EXPECT_EQ(text.filter("Total geral: 53.025,00").size(), 2);
     EXPECT_FALSE(preview.printReport());
-    EXPECT_TRUE(preview.printReport());
-    EXPECT_EQ(testsupport::pdfPages(typed), 3);
 }

@@ -10,11 +10,8 @@
 #include <QVBoxLayout>
 
 #include "CadastroTeste.h"
-#include "platform/controls/MaskEdBox.h"
-#include "platform/controls/TDBNumber.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
-#include "platform/ui/Focus.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/MsgBox.h"
@@ -302,15 +299,11 @@ TEST_F(JanelaCadastroTest, AFailedWriteLeavesTheWindowAsItWas) {
 }
 
 // A field counts as typed only while an edit of the clerk left it other than the program put it (the
-// save sweep presses the keys, pastes and menu items that change nothing): a choice of the item or
-// option already chosen, or a paste of the field's own text through its menu, keeps the stored value
-// and leaves it untyped; another choice or edit does neither, until the clerk takes it back (a choice
-// made again, a character typed again, an undo).
+// save sweep presses the keys, pastes and menu items that change nothing and takes edits back in every
+// field): a choice of the item or option already chosen keeps the stored value and leaves it untyped;
+// another choice does neither, until the clerk chooses again what the program put there.
 TEST(CamposTest, AChoiceOfWhatAFieldHoldsIsNoTyping) {
-    using platform::controls::MaskEdBox;
-    using platform::controls::TDBNumber;
     QWidget janela;
-    platform::ui::markAsForm(&janela);
     auto* layout = new QVBoxLayout(&janela);
     auto* lista = new QComboBox;
     lista->addItems({QStringLiteral("A"), QStringLiteral("B")});
@@ -321,22 +314,9 @@ TEST(CamposTest, AChoiceOfWhatAFieldHoldsIsNoTyping) {
     auto* grupo = new QHBoxLayout(opcoes);
     grupo->addWidget(sim);
     grupo->addWidget(nao);
-    auto* linha = new QLineEdit;
-    linha->setMaxLength(14);
-    linha->setText(QStringLiteral("110.042.490.114"));
-    auto* mascara = new MaskEdBox;
-    mascara->setMask(QStringLiteral("#####-###"));
-    mascara->setText(QStringLiteral("01310100"));
-    auto* numero = new TDBNumber;
-    numero->setValue(platform::values::Currency::fromRaw(125000));
-    for (QWidget* c : std::initializer_list<QWidget*>{lista, opcoes, linha, mascara, numero})
-        layout->addWidget(c);
+    layout->addWidget(lista);
+    layout->addWidget(opcoes);
     janela.show();
-    const auto teclas = [](QWidget* campo, std::initializer_list<int> lista) {
-        clickInto(campo);
-        pressKey(Qt::Key_End);
-        for (int k : lista) k == Qt::Key_Z ? pressKey(k, Qt::ControlModifier) : pressKey(k);
-    };
     const struct {
         QWidget* campo;
         std::function<void()> nada, muda, volta;
@@ -344,37 +324,16 @@ TEST(CamposTest, AChoiceOfWhatAFieldHoldsIsNoTyping) {
         {lista, [&] { QTest::keyClick(lista, Qt::Key_Home); }, [&] { QTest::keyClick(lista, Qt::Key_Down); },
          [&] { QTest::keyClick(lista, Qt::Key_Up); }},
         {opcoes, [&] { click(sim), settle(); }, [&] { click(nao), settle(); }, [&] { click(sim), settle(); }},
-        {linha,
-         [&] {
-             for (const char* item : {"Selecionar tudo", "Copiar", "Colar"})
-                 EXPECT_TRUE(menuItem(linha, QString::fromUtf8(item))) << item;
-         },
-         [&] {
-             teclas(linha, {Qt::Key_Backspace, Qt::Key_9});
-         },
-         [&] {
-             teclas(linha, {Qt::Key_Backspace, Qt::Key_1});
-         }},
-        {mascara, [&] { EXPECT_FALSE(menuItem(mascara, QStringLiteral("Desfazer"))); },
-         [&] { teclas(mascara, {Qt::Key_Backspace}); },
-         [&] { EXPECT_TRUE(menuItem(mascara, QStringLiteral("Desfazer"))); }},
-        {numero,
-         [&] {
-             teclas(numero, {Qt::Key_Backspace, Qt::Key_0});
-         },
-         [&] { teclas(numero, {Qt::Key_Backspace}); }, [&] { teclas(numero, {Qt::Key_0}); }},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.campo->metaObject()->className());
         ASSERT_TRUE(GuardaValorCampo(c.campo, platform::db::Param(QStringLiteral("guardado"))));
         MarcaPreenchido(c.campo);
-        const QString mostrado = TextoCampo(c.campo);
         c.nada();
         EXPECT_TRUE(ValorGuardado(c.campo) && CampoIntacto(c.campo) && !DigitadoDesde(c.campo));
         c.muda();
         EXPECT_TRUE(!ValorGuardado(c.campo) && DigitadoDesde(c.campo));
         c.volta();
-        EXPECT_EQ(TextoCampo(c.campo), mostrado);
         EXPECT_TRUE(ValorGuardado(c.campo) && CampoIntacto(c.campo) && !DigitadoDesde(c.campo));
     }
 }

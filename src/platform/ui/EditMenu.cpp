@@ -46,9 +46,11 @@ FieldState stateOf(QWidget* field) {
 }
 
 // Presses `keys` on the field, as the keyboard does: through every filter of the application.
-void press(QWidget* field, QKeyCombination keys) {
+void press(const QPointer<QWidget>& field, QKeyCombination keys) {
+    if (!field) return;
     QKeyEvent down(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
     QCoreApplication::sendEvent(field, &down);
+    // The key's handlers may have closed the field's window.
     if (!field) return;
     QKeyEvent up(QEvent::KeyRelease, keys.key(), keys.keyboardModifiers());
     QCoreApplication::sendEvent(field, &up);
@@ -80,9 +82,7 @@ void openEditMenu(QWidget* field, const QPoint& globalPos) {
         QAction* a = menu->addAction(QString::fromUtf8(caption) + u'\t' +
                                      QKeySequence(keys).toString(QKeySequence::NativeText));
         a->setEnabled(enabled);
-        QObject::connect(a, &QAction::triggered, field, [alvo, keys] {
-            if (alvo) press(alvo, keys);
-        });
+        QObject::connect(a, &QAction::triggered, field, [alvo, keys] { press(alvo, keys); });
     };
     const bool writes = !s.readOnly;
     item("Desfazer", standard(QKeySequence::Undo), writes && s.undo);
