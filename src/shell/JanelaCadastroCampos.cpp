@@ -258,8 +258,8 @@ void MostraValorCampo(QWidget* campo, const platform::db::Param& valor) {
                                                   (!d->MaxDate().isValid() || data <= d->MaxDate()));
             d->setValue(cabe ? data : QDate());
         } else if (auto* n = qobject_cast<TDBNumber*>(campo)) {
-            n->setValue(values::Currency());
-            if (const auto* c = std::get_if<values::Currency>(&v)) n->setValue(*c);
+            const auto* c = std::get_if<values::Currency>(&v);
+            n->showValue(c ? *c : values::Currency());
         } else if (auto* k = qobject_cast<QAbstractButton*>(campo)) {
             k->setChecked(std::holds_alternative<bool>(v) && std::get<bool>(v));
         } else {

@@ -547,6 +547,18 @@ TEST_F(CliquesTest, EveryFieldOfEveryWindowLetsTheClickChooseAndSairLeave) {
                     settle();
                     if (auto* l = qobject_cast<QLineEdit*>(campo)) l->selectAll();
                     typeText(valor);
+                    // The value pasted into the emptied field by the middle button, by a drop (where
+                    // the field takes one) and by Ctrl+V shows as typed: each goes through its rules.
+                    const QString digitado = TextoDe(campo);
+                    for (int via = 0; via < 3 && !recusa && !valor.isEmpty() && w && campo->hasFocus();
+                         ++via) {
+                        pressKey(Qt::Key_A, Qt::ControlModifier);
+                        pressKey(Qt::Key_Delete);
+                        if (via == 0) middlePaste(campo, valor);
+                        if (via == 1 && !dropText(campo, valor)) typeText(valor);
+                        if (via == 2) paste(valor);
+                        EXPECT_EQ(TextoDe(campo), digitado) << via;
+                    }
                     for (QWidget* alvo : {mesma, outra}) {
                         if (!alvo || !w || !alvo->isEnabled()) continue;
                         SCOPED_TRACE(alvo->objectName().toStdString());

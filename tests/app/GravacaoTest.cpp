@@ -129,6 +129,9 @@ void TeclasQueNadaMudam() {
         for (const char* item : {"Selecionar tudo", "Copiar", "Colar", "Selecionar tudo", "Recortar", "Colar",
                                  "Selecionar tudo", "Excluir", "Desfazer"})
             menuItem(f, QString::fromUtf8(item));
+        // A stored text with characters the field refuses comes back from the paste without them: the
+        // clerk's edit, taken back.
+        for (int i = 0; i < 2 && texto() != antes; ++i) menuItem(f, QStringLiteral("Desfazer"));
     }
     // Its last character erased and typed again.
     pressKey(Qt::Key_End, Qt::ControlModifier);

@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QHelpEvent>
 #include <QImage>
@@ -411,8 +412,29 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
         // it, every caption is whole and the name stays inside its frame; it shows whole where the window
         // opened, and narrowed to its least, a name cut ends in "…" and shows whole on hover.
         // A company code field takes the company number's 4 digits, and is sized to them as above.
+        // A code pasted too long, however pasted, is refused by name and the field keeps what it held.
         if (auto* codigo = sub->widget()->findChild<QLineEdit*>(QStringLiteral("txtCodigo"))) {
             EXPECT_EQ(codigo->maxLength(), 4);
+            testsupport::clickInto(codigo);
+            testsupport::typeText(QStringLiteral("12"));
+            const QString nome = platform::ui::captionOf(codigo);
+            EXPECT_FALSE(nome.isEmpty()) << nome.toStdString();
+            for (int via = 0; via < 3; ++via) {
+                script->expect(QStringLiteral("O texto colado não cabe no campo ") + nome +
+                                   QStringLiteral(", que aceita no máximo 4 caracteres; nada foi colado."),
+                               QStringLiteral("Atenção"), platform::ui::Msg::OK);
+                const QString longo = via == 1 ? QStringLiteral("12345") : QString(20, u'7');
+                if (via == 0) testsupport::paste(longo);
+                if (via == 1) {
+                    QApplication::clipboard()->setText(longo);
+                    testsupport::menuItem(codigo, QStringLiteral("Colar"));
+                }
+                if (via == 2) testsupport::middlePaste(codigo, longo);
+                EXPECT_EQ(codigo->text(), QStringLiteral("12"));
+            }
+            EXPECT_TRUE(script->allAnswered());
+            testsupport::pressKey(Qt::Key_A, Qt::ControlModifier);
+            testsupport::pressKey(Qt::Key_Delete);
         }
         auto* nome = sub->widget()->findChild<QLabel*>(QStringLiteral("lblNome"));
         if (nome) nome->setText(QString(40, u'W'));

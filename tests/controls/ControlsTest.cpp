@@ -322,13 +322,18 @@ TEST_F(ControlsTest, MultiLineFieldCutsAtWholeCharacters) {
     f->txtObs->setText(QString::fromUtf8("ab\U0001F600\U0001F600"));
     EXPECT_EQ(f->txtObs->Text(), QString::fromUtf8("ab\U0001F600"));
 
-    // A plain text field with its length limit, the paste cut by the field itself.
+    // A plain text field with its length limit: a paste it cannot hold whole is refused and told.
     auto* o = ShowForm<frmObs>();
     settle();
     o->txtNome->setMaxLength(5);
     clickInto(o->txtNome);
     typeText("ab");
+    script->expect("O texto colado não cabe neste campo, que aceita no máximo 5 caracteres; nada foi colado.",
+                   "Atenção", platform::ui::Msg::OK);
     paste(QString::fromUtf8("\U0001F600\U0001F600"));
+    EXPECT_TRUE(script->allAnswered());
+    EXPECT_EQ(o->txtNome->text(), "ab");
+    paste(QString::fromUtf8("\U0001F600"));
     EXPECT_EQ(o->txtNome->text(), QString::fromUtf8("ab\U0001F600"));
     typeText("x");
     EXPECT_EQ(o->txtNome->text(), QString::fromUtf8("ab\U0001F600x"));

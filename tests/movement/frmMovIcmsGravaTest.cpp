@@ -339,6 +339,10 @@ TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
         {0, "fonteicms = 9223372036854775807", "fonteicms: 922337203685477,5807", "tdbFicms", "1",
          "Erro de Soma: Valor Contábil = Base ICMS + Isentas + Outras + ICMS Fonte + IPI", "fonteicms",
          "9223372036854775807"},
+        // A 0 typed over an amount the field cannot show is the clerk's.
+        {0, "fonteicms = 9223372036854775807", "fonteicms: 922337203685477,5807", "tdbFicms", "0", "",
+         "fonteicms", "0"},
+        {1, "ir = 9223372036854775807", "ir: 922337203685477,5807", "tdbIr", "0", "", "ir", "0"},
         {0, "valripi = -1000000000000000", "valripi: -100000000000", "", "",
          "Erro de Soma: Valor Contábil = Base ICMS + Isentas + Outras + ICMS Fonte + IPI", "valripi",
          "-1000000000000000"},

@@ -4,9 +4,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
+
+#include "platform/ui/UiScript.h"
 
 namespace testsupport {
 
@@ -74,6 +79,42 @@ void pressShortcut(QChar letter) { pressKey(QChar(letter).toUpper().unicode(), Q
 void paste(const QString& text) {
     QApplication::clipboard()->setText(text);
     pressKey(Qt::Key_V, Qt::ControlModifier);
+}
+
+namespace {
+// Where a field is pointed at: a multi-line field's viewport.
+QWidget* pointed(QWidget* field) {
+    auto* text = qobject_cast<QPlainTextEdit*>(field);
+    return text ? text->viewport() : field;
+}
+}  // namespace
+
+void middlePaste(QWidget* field, const QString& text) {
+    if (!field) return;
+    QClipboard* clipboard = QApplication::clipboard();
+    if (clipboard->supportsSelection())
+        clipboard->setText(text, QClipboard::Selection);
+    else if (auto* script = platform::ui::uiScript())
+        script->selection = text;
+    else
+        ADD_FAILURE() << "no selection to paste with the middle button";
+    QWidget* at = pointed(field);
+    QTest::mouseClick(at, Qt::MiddleButton, Qt::NoModifier, QPoint(2, at->height() / 2));
+    settle();
+}
+
+bool dropText(QWidget* field, const QString& text) {
+    QWidget* at = field ? pointed(field) : nullptr;
+    if (!at || !at->acceptDrops()) return false;
+    QMimeData data;
+    data.setText(text);
+    const QPointF point(2, at->height() / 2);
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(at, &enter);
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(at, &drop);
+    settle();
+    return true;
 }
 
 bool menuItem(QWidget* field, const QString& item) {

@@ -39,6 +39,12 @@ void click(QWidget* w);
 void pressShortcut(QChar letter);
 // Pastes `text` from the clipboard into the focused field with Ctrl+V.
 void paste(const QString& text);
+// Pastes `text` into `field` with the middle button near its left edge, `text` standing as the system's
+// selection (through the installed script where the platform has none).
+void middlePaste(QWidget* field, const QString& text);
+// Drops `text` near the left edge of `field`, as a drag from another program does; false, with nothing
+// sent, where the field takes no drops.
+bool dropText(QWidget* field, const QString& text);
 // Right-clicks `field` (it takes the focus) and clicks `item` of the menu that opens ("Colar"); false,
 // with the menu closed, when the menu has no such item enabled.
 bool menuItem(QWidget* field, const QString& item);

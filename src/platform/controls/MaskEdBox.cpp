@@ -127,12 +127,12 @@ void MaskEdBox::pasteText(const QString& text) {
     QString t = text;
     if (ui::dropsQuotes(this)) t.remove(QLatin1Char('"'));
     if (!engine_.hasMask()) {
-        insert(t);
+        ui::pasteIntoLine(this, t);
         return;
     }
     userEdit(
         [&] {
-            int start = cursorPosition();
+            int start = engine_.isEmpty() ? 0 : cursorPosition();
             if (hasSelectedText()) {
                 start = selectionStart();
                 engine_.clearRange(start, selectionLength());

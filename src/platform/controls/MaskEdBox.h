@@ -7,6 +7,7 @@
 #include "platform/controls/MaskEngine.h"
 #include "platform/ui/EditMenu.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/Paste.h"
 
 namespace platform::controls {
 
@@ -18,7 +19,7 @@ namespace platform::controls {
 // reports typing (textEdited, then textChanged); a key the mask refuses, or one that finds nothing to
 // remove, reports nothing. Undo and Redo step through the user's edits since the program last set the
 // text or the mask.
-class MaskEdBox : public QLineEdit, public ui::ShowsWidest, public ui::OwnHistory {
+class MaskEdBox : public QLineEdit, public ui::ShowsWidest, public ui::OwnHistory, public ui::PastesText {
     Q_OBJECT
   public:
     explicit MaskEdBox(QWidget* parent = nullptr);
@@ -42,8 +43,8 @@ class MaskEdBox : public QLineEdit, public ui::ShowsWidest, public ui::OwnHistor
     // The mask laid out whole, each input position as a digit or, where it takes letters, a letter;
     // nothing without a mask.
     QString widestText() const override;
-    // Types a text as a paste does (an edit of the user).
-    void pasteText(const QString& text);
+    // Types a text as a paste does (an edit of the user); an empty field takes it from its first position.
+    void pasteText(const QString& text) override;
     bool canUndo() const override;
     bool canRedo() const override;
 

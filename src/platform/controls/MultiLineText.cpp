@@ -71,6 +71,12 @@ void MultiLineText::mouseReleaseEvent(QMouseEvent* event) {
     userEdit([&] { QPlainTextEdit::mouseReleaseEvent(event); });
 }
 
+void MultiLineText::pasteText(const QString& text) {
+    QMimeData pasted;
+    pasted.setText(text);
+    userEdit([&] { insertFromMimeData(&pasted); });
+}
+
 bool MultiLineText::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
 
 void MultiLineText::insertFromMimeData(const QMimeData* source) {

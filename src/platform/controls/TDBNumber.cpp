@@ -37,7 +37,7 @@ TDBNumber::TDBNumber(QWidget* parent)
 
 void TDBNumber::setDisplayFormat(const QString& format) {
     displayFormat_ = format;
-    mostra(value_);
+    volta();
 }
 
 int TDBNumber::decimals() const {
@@ -47,12 +47,22 @@ int TDBNumber::decimals() const {
 
 void TDBNumber::setValue(Currency value) { mostra(value); }
 
+void TDBNumber::showValue(Currency value) {
+    const Currency v = values::roundHalfUp(value, decimals());
+    if (v >= min_ && v <= max_) return mostra(value);
+    value_ = Currency();
+    QLineEdit::setText(QString());
+    semFigura_ = true;
+}
+
+void TDBNumber::volta() {
+    QLineEdit::setText(semFigura_ ? QString() : values::Format(value_, displayFormat_));
+}
+
 void TDBNumber::mostra(Currency value) {
     const Currency v = values::roundHalfUp(value, decimals());
-    if (v < min_ || v > max_) {
-        QLineEdit::setText(values::Format(value_, displayFormat_));
-        return;
-    }
+    if (v < min_ || v > max_) return volta();
+    semFigura_ = false;
     value_ = v;
     QLineEdit::setText(values::Format(value_, displayFormat_));
 }
@@ -87,6 +97,8 @@ QString TDBNumber::widestText() const {
 }
 
 bool TDBNumber::commitEdit() {
+    // No figure, and none typed (or what was typed taken back): the value the field stands for stays.
+    if (semFigura_ && text().isEmpty()) return true;
     // The value the clerk typed, shown in the format, is still his edit; the program's is the program's.
     const bool doUsuario = typed_;
     const QString antes = text();
@@ -112,7 +124,7 @@ void TDBNumber::assenta() {
     if (!parsed || (parsed->raw() < 0 && min_.raw() >= 0)) {
         // Digits too many for any amount are said to be out of the limits; anything else is no number.
         if (!parsed && t.contains(QRegularExpression(QStringLiteral("[0-9]")))) foraDosLimites();
-        mostra(value_);
+        volta();
         return;
     }
     const Currency v = values::roundHalfUp(*parsed, decimals());

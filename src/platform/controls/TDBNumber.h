@@ -4,6 +4,7 @@
 
 #include "platform/ui/Focus.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/Paste.h"
 #include "platform/values/Currency.h"
 
 namespace platform::controls {
@@ -16,7 +17,7 @@ namespace platform::controls {
 // An empty text is 0, unless the field allows null: its empty text then stays empty (a value not
 // given), and ValueIsNull says so. However the field is entered (Tab, a click, a move made by the code), its
 // whole text is selected, so what is typed replaces the shown value.
-class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsWidest {
+class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsWidest, public ui::PastesText {
     Q_OBJECT
   public:
     explicit TDBNumber(QWidget* parent = nullptr);
@@ -26,6 +27,10 @@ class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsW
     values::Currency Value() const { return value_; }
     // Out of the limits the value is not changed.
     void setValue(values::Currency value);
+    // Shows `value`; one beyond the limits, which the field cannot show, shows no figure rather than
+    // another amount: the field is empty and reads 0 (or null), and leaving it settles nothing until the
+    // clerk types a value there.
+    void showValue(values::Currency value);
     values::Currency MinValue() const { return min_; }
     values::Currency MaxValue() const { return max_; }
     void setMinValue(values::Currency v) { min_ = v; }
@@ -35,11 +40,16 @@ class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsW
     bool ValueIsNull() const { return nullAllowed_ && text().trimmed().isEmpty(); }
     QString Text() const { return text(); }
     // Sets the text as typed; it is read when the focus leaves (or at once by commitEdit).
-    void setText(const QString& text) { QLineEdit::setText(text); }
+    void setText(const QString& text) {
+        semFigura_ = false;
+        QLineEdit::setText(text);
+    }
 
     bool commitEdit() override;
     // The widest of its limits in its display format.
     QString widestText() const override;
+    // Typed through its rules: what is not part of a number is left out.
+    void pasteText(const QString& text) override { ui::pasteIntoLine(this, text); }
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -48,8 +58,10 @@ class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsW
   private:
     // Tells the user that the typed value lies outside the limits and the last value stays.
     void foraDosLimites();
-    // Shows `value` in the format, within the limits.
+    // Shows `value` in the format, within the limits; beyond them, the last value comes back.
     void mostra(values::Currency value);
+    // Shows the last value again (no figure where none stood).
+    void volta();
     // Reads the text and shows the value it settles on.
     void assenta();
     // The text shown was typed by the user since the program last set it.
@@ -58,6 +70,8 @@ class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsW
     // The focus has just arrived: the click that brought it keeps the text selected.
     bool entrando_ = false;
     bool nullAllowed_ = false;
+    // The value shown is beyond the limits: no figure stands for it.
+    bool semFigura_ = false;
     int decimals() const;
     QString displayFormat_ = QStringLiteral("###,###,##0.00");
     values::Currency value_;

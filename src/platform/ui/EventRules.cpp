@@ -12,10 +12,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -33,9 +36,11 @@
 #include "platform/ui/EditMenu.h"
 #include "platform/ui/EntryText.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/FormBuilder.h"
 #include "platform/ui/Handlers.h"
 #include "platform/ui/KeyFilter.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Paste.h"
 #include "platform/values/Cp1252.h"
 
 namespace platform::ui {
@@ -191,7 +196,10 @@ class Rules : public QObject {
                 tabPress_ = false;
                 // The press is over: the widget clicked holds the focus, and its click is its own.
                 endChoice();
-                return false;
+                return static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton &&
+                       pasteSelection(w, static_cast<QMouseEvent*>(ev)->position().toPoint());
+            case QEvent::Drop:
+                return drop(w, static_cast<QDropEvent*>(ev));
             case QEvent::ShortcutOverride:
                 // An access key of the window's own buttons comes before the main menu's: the key
                 // press is then delivered, and presses the button.
@@ -236,6 +244,32 @@ class Rules : public QObject {
     }
 
   private:
+    // The middle button pastes the system's selection where it is released, as Ctrl+V there: the
+    // toolkit's own paste would go around the field's rules.
+    static bool pasteSelection(QWidget* w, const QPoint& pos) {
+        QWidget* field = formOf(w) ? pasteTarget(w) : nullptr;
+        if (!field) return false;
+        if (const auto text = selectionText()) {
+            placeCursorAt(field, w, pos);
+            pasteInto(field, *text);
+        }
+        return true;
+    }
+
+    // A text dropped on a line field is pasted where it is dropped; a field that takes no drops (a
+    // masked one) never sees one.
+    static bool drop(QWidget* w, QDropEvent* de) {
+        auto* field = qobject_cast<QLineEdit*>(formOf(w) ? pasteTarget(w) : nullptr);
+        if (!field || !de->mimeData()->hasText()) return false;
+        if (!field->isReadOnly()) {
+            placeCursorAt(field, w, de->position().toPoint());
+            pasteInto(field, de->mimeData()->text());
+        }
+        de->setDropAction(Qt::CopyAction);
+        de->accept();
+        return true;
+    }
+
     struct Choice {
         QPointer<QWidget> from, to;
     };
@@ -253,15 +287,9 @@ class Rules : public QObject {
         return false;
     }
 
-    // The field's caption (the label its window built at its tab index), or none.
+    // A check that kept its field against the clerk's click names the field.
     static void tellKept(QWidget* field) {
-        QLabel* caption = nullptr;
-        if (QWidget* form = formOf(field); form && tabIndex(field) >= 0)
-            caption = form->findChild<QLabel*>(QStringLiteral("lblTit") + QString::number(tabIndex(field)));
-        QString name = caption ? caption->text() : QString();
-        name.remove(QLatin1Char('&'));
-        name = name.trimmed();
-        if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+        const QString name = captionOf(field);
         MsgBox(name.isEmpty() ? QStringLiteral("Este campo não aceita o valor informado, corrija-o !")
                               : QStringLiteral("O campo ") + name +
                                     QStringLiteral(" não aceita o valor informado, corrija-o !"),
@@ -448,19 +476,11 @@ class Rules : public QObject {
             moveFocus(k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
             return true;
         }
-        if (form) {
-            if (quoteMode(form) && k->text() == QStringLiteral("\"")) return true;
-            if (k->matches(QKeySequence::Paste)) {
-                auto* le = qobject_cast<QLineEdit*>(w);
-                if (le && !le->property(OwnInputProperty).toBool()) {
-                    const QString text = withoutRefused(QApplication::clipboard()->text(), quoteMode(form));
-                    if (hasKeyRules(le))
-                        typeEach(le, text);
-                    else
-                        le->insert(text);
-                    return true;
-                }
-            }
+        if (quoteMode(form) && k->text() == QStringLiteral("\"")) return true;
+        // Ctrl+V, and the right-click menu's "Colar" that presses it, paste through the field's rules.
+        if (QWidget* field = formOf(w) ? pasteTarget(w) : nullptr; field && k->matches(QKeySequence::Paste)) {
+            pasteInto(field, QApplication::clipboard()->text());
+            return true;
         }
         auto* h = handlersOf(ownerOf(w), false);
         if (!h || h->keys.empty()) return false;
@@ -479,23 +499,6 @@ class Rules : public QObject {
         QCoreApplication::sendEvent(w, &replaced);
         replaying_ = false;
         return true;
-    }
-
-    // A field whose window checks each key typed (its KeyPress, or a grid's) takes a paste as typing:
-    // each character meets the check a typed one meets.
-    static bool hasKeyRules(QWidget* le) {
-        if (auto* h = handlersOf(ownerOf(le), false); h && !h->keys.empty()) return true;
-        for (QWidget* p = le; p && !p->isWindow(); p = p->parentWidget())
-            if (p->property(KeyRulesProperty).toBool()) return true;
-        return false;
-    }
-    static void typeEach(QWidget* w, const QString& text) {
-        const QPointer<QWidget> field = w;
-        for (const QChar c : text) {
-            if (!field) return;
-            QKeyEvent typed(QEvent::KeyPress, keyOf(values::ansiCode(c)), Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(field, &typed);
-        }
     }
 
     bool shortcut(QWidget* w, QShortcutEvent* se) {
@@ -597,6 +600,22 @@ void onDblClick(QWidget* control, std::function<void()> slot) {
 void onKeyPress(QWidget* control, std::function<void(int&)> slot) {
     rules();
     handlersOf(control, true)->keys.push_back(std::move(slot));
+}
+
+bool hasKeyRules(QWidget* field) {
+    if (auto* h = handlersOf(ownerOf(field), false); h && !h->keys.empty()) return true;
+    for (QWidget* p = field; p && !p->isWindow(); p = p->parentWidget())
+        if (p->property(KeyRulesProperty).toBool()) return true;
+    return false;
+}
+
+void typeEach(QWidget* w, const QString& text) {
+    const QPointer<QWidget> field = w;
+    for (const QChar c : text) {
+        if (!field) return;
+        QKeyEvent typed(QEvent::KeyPress, keyOf(values::ansiCode(c)), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(field, &typed);
+    }
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,22 @@ void FormBuilder::place(QWidget* control, const char* name, const char* caption,
     }
     layout_->addWidget(control, row, column + 1, 1, span);
     name_(control, name);
+}
+
+QString captionOf(const QWidget* field) {
+    const QWidget* form = formOf(field);
+    const QLabel* caption =
+        form && tabIndex(field) >= 0
+            ? form->findChild<QLabel*>(QStringLiteral("lblTit") + QString::number(tabIndex(field)))
+            : nullptr;
+    QString name = caption ? caption->text() : QString();
+    // A field without a caption of its own is named by the frame that holds it (" Empresa ").
+    for (const QWidget* p = field; name.trimmed().isEmpty() && p && p != form; p = p->parentWidget())
+        if (auto* frame = qobject_cast<const QGroupBox*>(p)) name = frame->title();
+    name.remove(QLatin1Char('&'));
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name;
 }
 
 QLineEdit* FormBuilder::text(const char* name, const char* caption, int maxLength, int row, int column,

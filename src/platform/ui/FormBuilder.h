@@ -53,6 +53,10 @@ class FormBuilder {
     int& tabIndex_;
 };
 
+// The caption its window built for `field` at its tab index, or else the title of the frame holding it,
+// without its access-key mark and colon; empty when it has neither.
+QString captionOf(const QWidget* field);
+
 // Makes `field` a password field: what is typed shows as "*".
 void makePasswordField(QLineEdit* field);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class QDialog;
 
@@ -25,6 +26,9 @@ class UiScript {
     virtual void dialogShown(QDialog& dialog) = 0;
     // Called by EndProgram just before the process ends (a script may report what it still expected).
     virtual void programEnding() {}
+    // The system's selection (what the middle button pastes) as the script stands it in, on a platform
+    // that has none of its own (the offscreen one).
+    std::optional<QString> selection;
 };
 
 // Installs (or, with nullptr, removes) the script. The caller keeps ownership.
