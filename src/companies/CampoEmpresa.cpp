@@ -34,6 +34,8 @@ QString NaoCadastrada(BotaoLista botao) {
 
 void CampoCodigo(QLineEdit& campo) {
     campo.setMaxLength(DigitosCodigo);
+    // Most windows caption it with the frame or line around it, never beside it.
+    if (campo.accessibleName().isEmpty()) campo.setAccessibleName(QStringLiteral("Código da Empresa"));
     campo.setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), &campo));
 }
 

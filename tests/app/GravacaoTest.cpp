@@ -73,8 +73,9 @@ QString IssTipo(const char* tipo) {
 // Keys that change nothing in the field that has the focus, whatever its kind: a paste of what it holds
 // and its undo, BackSpace at its start, Delete at its end, and at its end a letter it refuses; the same
 // through its right-click menu (its text copied and pasted back, cut and pasted back, erased and the
-// erasure undone); and edits taken back: its last character erased and typed again, a character typed
-// and undone. A grid's cell is opened and given its own text through the menu.
+// erasure undone) and its middle button (its text pasted at its start, undone); and edits taken back: its
+// last character erased and typed again, a character typed and undone. A grid's cell is opened and given its
+// own text through the menu.
 void TeclasQueNadaMudam() {
     QWidget* f = focused();
     if (auto* lista = qobject_cast<QComboBox*>(f); lista && !lista->isEditable()) {
@@ -132,6 +133,9 @@ void TeclasQueNadaMudam() {
         // A stored text with characters the field refuses comes back from the paste without them: the
         // clerk's edit, taken back.
         for (int i = 0; i < 2 && texto() != antes; ++i) menuItem(f, QStringLiteral("Desfazer"));
+        // The middle button pastes its text at its start, taken back.
+        middlePaste(f, texto());
+        for (int i = 0; i < 3 && texto() != antes; ++i) pressKey(Qt::Key_Z, Qt::ControlModifier);
     }
     // Its last character erased and typed again.
     pressKey(Qt::Key_End, Qt::ControlModifier);

@@ -249,6 +249,10 @@ class Rules : public QObject {
     static bool pasteSelection(QWidget* w, const QPoint& pos) {
         QWidget* field = formOf(w) ? pasteTarget(w) : nullptr;
         if (!field) return false;
+        // A press that the check of the field being left cancelled took no focus: nothing is pasted.
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || !(focus == field || field->isAncestorOf(focus) || focus->isAncestorOf(field)))
+            return true;
         if (const auto text = selectionText()) {
             placeCursorAt(field, w, pos);
             pasteInto(field, *text);

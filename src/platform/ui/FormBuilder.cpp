@@ -34,6 +34,8 @@ void FormBuilder::place(QWidget* control, const char* name, const char* caption,
     if (*caption) {
         auto* label = new QLabel(QString::fromUtf8(caption), owner_);
         label->setObjectName(QStringLiteral("lblTit") + QString::number(tabIndex_));
+        // What names the field to the clerk in a message (and to assistive tools).
+        control->setAccessibleName(QString::fromUtf8(caption));
         layout_->addWidget(label, row, column);
         captions_.add(tabIndex_, label);
     }
@@ -42,12 +44,15 @@ void FormBuilder::place(QWidget* control, const char* name, const char* caption,
 }
 
 QString captionOf(const QWidget* field) {
+    QString name = field->accessibleName();
+    // A caption array's label at the field's tab index, where it stands beside the field.
     const QWidget* form = formOf(field);
-    const QLabel* caption =
-        form && tabIndex(field) >= 0
-            ? form->findChild<QLabel*>(QStringLiteral("lblTit") + QString::number(tabIndex(field)))
-            : nullptr;
-    QString name = caption ? caption->text() : QString();
+    if (const QLabel* caption =
+            name.isEmpty() && form && tabIndex(field) >= 0
+                ? form->findChild<QLabel*>(QStringLiteral("lblTit") + QString::number(tabIndex(field)))
+                : nullptr;
+        caption && caption->parentWidget() == field->parentWidget())
+        name = caption->text();
     // A field without a caption of its own is named by the frame that holds it (" Empresa ").
     for (const QWidget* p = field; name.trimmed().isEmpty() && p && p != form; p = p->parentWidget())
         if (auto* frame = qobject_cast<const QGroupBox*>(p)) name = frame->title();

@@ -53,8 +53,9 @@ class FormBuilder {
     int& tabIndex_;
 };
 
-// The caption its window built for `field` at its tab index, or else the title of the frame holding it,
-// without its access-key mark and colon; empty when it has neither.
+// The name of `field` as the clerk reads it: its accessible name (a field's caption gives it its own),
+// the caption its window built beside it at its tab index, or the title of the frame holding it;
+// without access-key mark and colon; empty when it has none.
 QString captionOf(const QWidget* field);
 
 // Makes `field` a password field: what is typed shows as "*".
