@@ -478,15 +478,13 @@ void frmLivrosIcms::cmdInfoAdi_Click() {
 }
 
 // The summary corrects this window's open movement database. The assessment stores the carried credit
-// as this window shows it, so a credit the summary changed is shown again before it could be written
-// back; any other month's change leaves the field as it was, typed or not.
+// as this window shows it, so the month's credit the summary saved is shown in its place; anything else
+// leaves the field as it was: a credit typed there stays the clerk's, and one another copy stored since
+// is told by the emission, as at any other moment.
 void frmLivrosIcms::cmdRanual_Click() {
-    const int mes = empresa_->Periodo().month();
-    const values::Currency antes = PosIcms::LeSaldoCredor(BancoMovimento, mes);
-    frmPos_Anual resumo(BancoMovimento, this);
-    if (platform::ui::ShowModal(resumo) == QDialog::Accepted &&
-        PosIcms::LeSaldoCredor(BancoMovimento, mes) != antes)
-        empresa_->Repreenche(tdbSalCredAnt);
+    frmPos_Anual resumo(BancoMovimento, empresa_->Periodo().year(), this);
+    platform::ui::ShowModal(resumo);
+    if (resumo.GravouSaldoCredor(empresa_->Periodo().month())) empresa_->Repreenche(tdbSalCredAnt);
 }
 
 void frmLivrosIcms::cmdCancelar_Click() {

@@ -75,8 +75,8 @@ QString CelulaInvalida(int linha, int coluna, const QString& texto) {
         .arg(texto, Geral::NomeMes(linha + 1), QString::fromUtf8(NomesColunas[coluna]));
 }
 
-frmPos_Anual::frmPos_Anual(platform::db::Connection& movimento, QWidget* parent)
-    : Dialog(parent), BancoMovimento(movimento) {
+frmPos_Anual::frmPos_Anual(platform::db::Connection& movimento, int ano, QWidget* parent)
+    : Dialog(parent), BancoMovimento(movimento), ano_(ano) {
     setObjectName(QStringLiteral("frmPos_Anual"));
     setWindowTitle(QStringLiteral("Resumo de Apuração Anual - ICMS"));
     using platform::ui::FormBuilder;
@@ -202,18 +202,27 @@ void frmPos_Anual::tdgIcms_BeforeInsert(bool& Cancel) {
     if (ArrayPosicao.Count(1) > 11) Cancel = true;
 }
 
+bool frmPos_Anual::GravouSaldoCredor(int mes) const {
+    return result() == QDialog::Accepted && editadas_[std::size_t(mes - 1)][ColunaAnual::Scant];
+}
+
 QString frmPos_Anual::MudancaDoAno(const std::array<platform::db::ColumnList, 12>& ano) {
     std::array<bool, 12> visto{};
     for (auto rs = PosIcms::LeItensDoAno(BancoMovimento); !rs.Eof(); rs.MoveNext()) {
         const auto linha = std::size_t(rs.Fields(0).toInt() - 1);
         if (std::exchange(visto[linha], true) || ano[linha].empty()) continue;
-        const QStringList& escritas = ano[linha].columns();
-        if (QString aviso = shell::MudancaDaLinha(
-                carregados_[linha], rs,
-                [&escritas](const QString& c) { return escritas.contains(c, Qt::CaseInsensitive); },
-                QStringLiteral("a gravação"));
-            !aviso.isEmpty())
-            return aviso;
+        // The loaded items are in the order of Itens.
+        for (std::size_t i = 0; i < carregados_[linha].size(); ++i) {
+            const platform::db::Field& antes = carregados_[linha][i];
+            const platform::db::Field agora = rs.Fields(antes.name());
+            if (!ano[linha].columns().contains(antes.name(), Qt::CaseInsensitive) || antes.sameValue(agora))
+                continue;
+            return shell::AlteradoAgora(QStringLiteral("a gravação"),
+                                        QString::fromUtf8(NomesColunas[Itens[i].coluna]),
+                                        Geral::Zeros(qint64(linha + 1), 2) + u'/' + QString::number(ano_),
+                                        agora.isNull() ? platform::db::Param(platform::db::DbNull)
+                                                       : platform::db::Param(agora.toCurrency()));
+        }
     }
     return {};
 }

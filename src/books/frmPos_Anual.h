@@ -44,11 +44,16 @@ QString CelulaInvalida(int linha, int coluna, const QString& texto);
 // first, so row i is month i + 1. The month and the final balance are not editable; only digits, the
 // comma and Backspace are typed, and a cell that reads as no amount is refused and keeps its value.
 // The save writes the cells the user changed, rounded to cents, in one transaction and closes
-// (Accepted), or writes nothing, says so and stays open; an item not changed stays as stored.
+// (Accepted), or writes nothing, says so and stays open; an item not changed stays as stored. An item
+// another copy changed since the load is refused by name, with its value stored now.
 class frmPos_Anual : public platform::ui::Dialog {
     Q_OBJECT
   public:
-    explicit frmPos_Anual(platform::db::Connection& movimento, QWidget* parent = nullptr);
+    // `ano` is the year of the movement database, which the messages name.
+    frmPos_Anual(platform::db::Connection& movimento, int ano, QWidget* parent = nullptr);
+
+    // After the save: it wrote the credit carried into `mes` (1 to 12), as the user typed it.
+    bool GravouSaldoCredor(int mes) const;
 
     platform::controls::TDBGrid* tdgIcms;
     QPushButton* cmdGravar;
@@ -75,6 +80,7 @@ class frmPos_Anual : public platform::ui::Dialog {
     QString MudancaDoAno(const std::array<platform::db::ColumnList, 12>& ano);
 
     platform::db::Connection& BancoMovimento;
+    int ano_;
     // The cells the user changed: the save writes only these, every other item stays as stored.
     std::array<std::array<bool, 9>, 12> editadas_{};
     // Each month's items as loaded, for the save's check against another copy's.

@@ -103,11 +103,7 @@ QString EmpresaPeriodo::MudancaDoPeriodo(QWidget* campo) {
     const auto [conhecido, novo] = c->conhecidos.try_emplace(periodo_, agora);
     if (novo || conhecido->second.value() == agora.value()) return {};
     conhecido->second = agora;
-    const auto* valor = std::get_if<values::Currency>(&agora.value());
-    const QString rotulo = c->rotulo + QStringLiteral(" gravado agora em ") + PeriodoAtual();
-    return shell::AlteradoEmOutraEstacao(QStringLiteral("a gravação")) + u'\n' +
-           (valor ? rotulo + QStringLiteral(": ") + values::Format(*valor, u"###,###,##0.00")
-                  : shell::NomeValorGuardado(rotulo, agora));
+    return shell::AlteradoAgora(QStringLiteral("a gravação"), c->rotulo, PeriodoAtual(), agora);
 }
 
 void EmpresaPeriodo::MostraCamposDoPeriodo(bool esquece) {

@@ -239,6 +239,8 @@ frmMovIcms::frmMovIcms(QWidget* parent) : Form(parent) {
     onGotFocus(tdbDemiss, this, &frmMovIcms::tdbDemiss_GotFocus);
     onLostFocus(txtTipolan, this, &frmMovIcms::txtTipolan_LostFocus);
     onLostFocus(txtCgc, this, &frmMovIcms::txtCgc_LostFocus);
+    // The CNPJ knows from the start what the program put in it, so that a visit is told from typing.
+    shell::MarcaPreenchido(txtCgc);
     onClick(cmdPcgc, this, &frmMovIcms::cmdPcgc_Click);
     onLostFocus(mskCfiscal, this, &frmMovIcms::mskCfiscal_LostFocus);
     onLostFocus(txtUf, this, &frmMovIcms::txtUf_LostFocus);
@@ -606,13 +608,18 @@ void frmMovIcms::txtNinicio_LostFocus() { txtNinicio->setText(NumeroDocumento(tx
 
 void frmMovIcms::txtNfim_LostFocus() { txtNfim->setText(NumeroDocumento(txtNfim->text())); }
 
-// A filled CNPJ/CPF is rewritten by its digits and, when valid, looked up among the suppliers (entries)
-// or clients (exits); an unknown one may be registered on the spot.
+// A filled CNPJ/CPF the clerk typed is rewritten by its digits and, when valid, looked up among the
+// suppliers (entries) or clients (exits); an unknown one may be registered on the spot. One the program
+// put there (stored, chosen in the search, looked up already), in whatever form it is typed again, is no
+// edit: looked up again on a visit, the register's state would replace the document's, or one typed
+// after the look-up, and a stored number no register holds any more would be offered for registration.
+// One refused or handed over for registration stays the clerk's, checked again as he leaves it.
 void frmMovIcms::txtCgc_LostFocus() {
     Geral::InclusaoFornecedor = Entradas;
-    if (!CgcPreenchido(txtCgc->text())) return;
+    if (!CgcPreenchido(txtCgc->text()) || !shell::DigitadoDesde(txtCgc)) return;
     const registers::ChaveCgc chave = registers::ReescreveCgc(txtCgc->text());
-    txtCgc->setText(chave.texto);
+    shell::ReescreveDigitado(txtCgc, chave.texto);
+    if (!shell::DigitadoDesde(txtCgc)) return;
     bool valida = false;
     if (chave.tipo == registers::TipoChave::Cpf) valida = Geral::ValidaCPF(chave.digitos);
     if (chave.tipo == registers::TipoChave::Cnpj) valida = Geral::ValidaCGC(chave.digitos);
@@ -627,6 +634,7 @@ void frmMovIcms::txtCgc_LostFocus() {
     const auto rs = registers::forcli::Procura(empresa_->BancoCadastro(), TabelaParticipante, chave.texto);
     if (!rs.Eof()) {
         txtUf->setText(UfDoCadastro(rs.Fields(QStringLiteral("uf")).toString()));
+        shell::MarcaPreenchido(txtCgc);
         return;
     }
     using namespace platform::ui::Msg;

@@ -605,6 +605,15 @@ QString AlteradoEmOutraEstacao(const QString& operacao) {
            QStringLiteral(" não foi realizada !");
 }
 
+QString AlteradoAgora(const QString& operacao, const QString& rotulo, const QString& periodo,
+                      const platform::db::Param& agora) {
+    const QString nome = rotulo + QStringLiteral(" gravado agora em ") + periodo;
+    const auto* valor = std::get_if<platform::values::Currency>(&agora.value());
+    return AlteradoEmOutraEstacao(operacao) + u'\n' +
+           (valor ? nome + QStringLiteral(": ") + platform::values::Format(*valor, u"###,###,##0.00")
+                  : NomeValorGuardado(nome, agora));
+}
+
 QString JanelaCadastro::MudancaDoRegistro(const QString& operacao) {
     const auto atual = conexao_.OpenRecordset(
         QStringLiteral("SELECT * FROM ") + tabela_ + QStringLiteral(" WHERE ") + CondicaoChave(),

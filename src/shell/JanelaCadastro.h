@@ -145,6 +145,11 @@ QString MudancaDaLinha(const std::vector<platform::db::Field>& carregado,
 // What a save refused over another copy's change says: "Registro alterado em outra estação depois de
 // carregado, " + `operacao` + " não foi realizada !".
 QString AlteradoEmOutraEstacao(const QString& operacao);
+// The same, naming the value another copy stored over the one the clerk knew: a second line `rotulo` +
+// " gravado agora em " + `periodo` ("mm/yyyy") + ": " + `agora` (an amount as "###,###,##0.00", any other
+// value as NomeValorGuardado gives it).
+QString AlteradoAgora(const QString& operacao, const QString& rotulo, const QString& periodo,
+                      const platform::db::Param& agora);
 
 // The record-window frame: key lookup on leaving the key field, load or offer a new record, save
 // through the error list, delete, cancel, the sorted list that follows the changes, the close guard,

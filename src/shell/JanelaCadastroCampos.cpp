@@ -93,6 +93,15 @@ class MemoriaCampo : public QObject {
         programa_ = estado_;
     }
     bool Editado() const { return Estado(campo_) != programa_; }
+    // The program changes the field by `muda` and what it showed stays as the program's: an edit of
+    // the clerk's stays his, and one that ends as the program's text is none.
+    void Reescreve(const std::function<void()>& muda) {
+        const Antes antes{programa_, gravado, intacto};
+        muda();
+        programa_ = antes.programa;
+        gravado = antes.gravado;
+        intacto = antes.intacto;
+    }
 
     std::optional<Param> gravado;
     bool intacto = false;
@@ -271,7 +280,17 @@ void MostraValorCampo(QWidget* campo, const platform::db::Param& valor) {
 void MarcaPreenchido(QWidget* campo) {
     MemoriaCampo* m = MemoriaCampo::De(campo);
     if (!m) m = new MemoriaCampo(campo);
+    // What the clerk changed is no longer the stored value, also once the program takes it as its own.
+    if (m->Editado()) m->Solta();
     m->DoPrograma();
+}
+
+void ReescreveDigitado(QWidget* campo, const QString& texto) {
+    MemoriaCampo* m = MemoriaCampo::De(campo);
+    if (m && m->Editado())
+        m->Reescreve([&] { DefineTextoCampo(campo, texto); });
+    else
+        DefineTextoCampo(campo, texto);
 }
 
 bool DigitadoDesde(const QWidget* campo) {

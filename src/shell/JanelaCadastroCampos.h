@@ -63,10 +63,16 @@ QString TextoGravado(const QWidget* campo);
 bool ValorGuardado(const QWidget* campo);
 // The field still holds the stored value it was given: not edited, changed or emptied since.
 bool CampoIntacto(const QWidget* campo);
-// What `campo` shows now is the program's (a month's stored credit it filled): DigitadoDesde tells
-// whether the clerk edited it since (as above). What the program writes into the field is no typing.
+// What `campo` shows now is the program's (a month's stored credit it filled, a CNPJ it looked up):
+// DigitadoDesde tells whether the clerk edited it since (as above). What the program writes into the
+// field is no typing. A field the clerk had edited gives back no stored value any more, and is not
+// intact. The field remembers from the first call on.
 void MarcaPreenchido(QWidget* campo);
 bool DigitadoDesde(const QWidget* campo);
+// Rewrites the text the clerk typed in its settled form (a CNPJ with its points): what he typed stays
+// his, edited as long as it differs from what the program last put in the field, and untouched again
+// when it ends as that. A field not edited is simply given the text.
+void ReescreveDigitado(QWidget* campo, const QString& texto);
 // A stored value as the clerk is told of it: "observ: texto", an amount with every decimal
 // ("922337203685477,5807"), a date "dd/mm/yyyy", a yes/no "Verdadeiro" or "Falso"; a long text is cut
 // and its length told.

@@ -652,8 +652,9 @@ TEST_F(CliquesTest, EveryFieldOfEveryWindowLetsTheClickChooseAndSairLeave) {
 // as stored when the button runs is printed, carried and shown, and so is March's credit erased and
 // typed again or typed and undone. A credit typed over one another copy stored since the field was
 // filled is refused by name, naming the credit stored now, and nothing is printed or stored; pressed
-// again, the typed credit goes. A period put in by the right-click menu is the month printed, and a
-// partial book chosen before the period changed stays partial.
+// again, the typed credit goes. The annual summary saved over another copy's credit leaves the typed
+// credit, which the emission then refuses the same way. A period put in by the right-click menu is the
+// month printed, and a partial book chosen before the period changed stays partial.
 TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
     books::RegistraRelatorios();
     platform::report::PEOpenEngine();
@@ -675,7 +676,8 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         const char* outra = nullptr;    // April's credit another copy stores just before the button
         const char* carrega = "250";    // the credit printed and carried into April and May; none: refused
         // "menu": the period put in by the menu's Selecionar tudo and Colar; "insiste": the button pressed
-        // again after the refusal; "parcial": the entries book of days 1 to 15 chosen under March.
+        // again after the refusal; "parcial": the entries book of days 1 to 15 chosen under March;
+        // "grava": `outra` stored while the summary is open, its Gravar pressed, then the emission.
         const char* jeito = "";
     } casos[] = {
         {"frmLivrosIcms", "042004", nullptr},
@@ -689,6 +691,8 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
         {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", "250", false, "frmInfoAdi"},
         {"frmLivrosIcms", "042004", nullptr, "cmdInfoAdi", "250", true, "frmInfoAdi"},
         {"frmLivrosIcms", "042004", nullptr, "cmdRanual", "250", false, "frmPos_Anual"},
+        {"frmLivrosIcms", "042004", nullptr, "cmdRanual", "250", false, "frmPos_Anual", nullptr, "555",
+         nullptr, "grava"},
         {"frmLivrosIcms", "042004", nullptr, emite, "\b", false, nullptr, nullptr, nullptr, "40"},
         {"frmLivrosIcms", "042004", nullptr, emite, "x", false, nullptr, nullptr, nullptr, "40"},
         {"frmLivrosIcms", "042004", nullptr, emite, "", false, nullptr, "x", nullptr, "40"},
@@ -759,7 +763,7 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
                 EXPECT_EQ(credito->text(), QString());
             }
         }
-        if (c.outra) PosIcms::GravaSaldoCredor(movimento, 4, C(c.outra));
+        if (c.outra && jeito != "grava") PosIcms::GravaSaldoCredor(movimento, 4, C(c.outra));
         const bool imprime = QByteArray(c.periodo).endsWith("2004") && c.botao == emite && c.carrega;
         if (!QByteArray(c.periodo).endsWith("2004"))
             script->expect(QStringLiteral("Arquivo de Movimento da Empresa Inexistente, Verifique !!!"),
@@ -772,13 +776,15 @@ TEST_F(CliquesTest, TheBooksPrintTheMonthThePeriodFieldShows) {
                 Msg::OK);
         // The dialog the button opens is left as the clerk leaves it unchanged.
         if (c.dialogo)
-            script->onDialog(QString::fromLatin1(c.dialogo), [](QDialog& d) {
-                click(&d, QStringLiteral("cmdCancelar"));
+            script->onDialog(QString::fromLatin1(c.dialogo), [&](QDialog& d) {
+                if (jeito == "grava") PosIcms::GravaSaldoCredor(movimento, 4, C(c.outra));
+                click(&d, QString::fromLatin1(jeito == "grava" ? "cmdGravar" : "cmdCancelar"));
                 if (d.isVisible()) click(&d, QStringLiteral("cmdSair"));
             });
         if (c.antes) click(w, QString::fromLatin1(c.antes));
         click(w, QString::fromLatin1(c.botao));
         settle();
+        if (jeito == "grava") click(w, QString::fromLatin1(emite)), settle();
         if (jeito == "insiste") {
             EXPECT_TRUE(previewWindows().empty());
             EXPECT_EQ(credito->text(), QStringLiteral("250,00"));

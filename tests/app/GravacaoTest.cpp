@@ -241,6 +241,15 @@ TEST_F(GravacaoTest, ASaveChangesOnlyTheColumnsOfTheFieldsTyped) {
          "*", nullptr, "mskCodigo", "1", nullptr, false, "txtObserv", "x", "observ", arquivo,
          "UPDATE Empresas SET uf = 'SP'; DELETE FROM ForGeral; INSERT INTO ForGeral (cgc, nome, uf) VALUES "
          "('11.222.333/0001-81', 'F', 'SP')"},
+        // A document of another state than its supplier's register: passing through the CNPJ looks
+        // nothing up.
+        {"frmMovIcms", "DIGE02", "codauto = 1",
+         "INSERT INTO DIGE02 (datalan, demiss, especie, docinicial, cgc, uf, codfiscal, vlrcontabil, "
+         "baseicms0, aliqicms0, valricms0, tipoicms0) VALUES ('2012-02-09', '2012-02-09', 'NF', '7', "
+         "'11.222.333/0001-81', 'RJ', '2.102', 10000000, 10000000, 120000, 1200000, '1')",
+         "*", nullptr, "mskCodigo", "1", nullptr, false, nullptr, "", "", arquivo,
+         "UPDATE Empresas SET uf = 'SP'; DELETE FROM ForGeral; INSERT INTO ForGeral (cgc, nome, uf) VALUES "
+         "('11.222.333/0001-81', 'F', 'SP')"},
         // The books' month: billing, invoice ranges and remarks of a company not micro, then micro.
         {"frmLivrosIcms", "Pos_Icms", "Mes_Base = 2", "", "Mes_Base", nullptr, nullptr, nullptr, "cmdInfoAdi",
          false, "txtObssai1", "x", "Obssai1", arquivo},

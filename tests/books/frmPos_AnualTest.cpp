@@ -142,10 +142,12 @@ TEST_F(frmPos_AnualTest, ShowsTheYearByMonthWithItsFinalBalances) {
 
 // The save writes the items changed, rounded to cents, and the books window shows the corrected credit
 // carried into its month; a month the database refuses leaves the whole year as it was, and says so.
-// Another copy's change of an item the save writes refuses the whole save; of another item, it stays.
+// Another copy's change of an item the save writes refuses the whole save, naming the item as stored
+// now; of another item, it stays.
 TEST_F(frmPos_AnualTest, TheSaveWritesTheTwelveMonthsOrNothing) {
     const char* alterado =
-        "Registro alterado em outra estação depois de carregado, a gravação não foi realizada !";
+        "Registro alterado em outra estação depois de carregado, a gravação não foi realizada !\n"
+        "Saídas gravado agora em 03/2012: 1,00";
     const struct {
         bool falhaEmJulho;
         const char* scantFevereiro;

@@ -240,6 +240,15 @@ TEST_F(frmMovIcmsGravaTest, TheFieldsSettleOrRefuseTheirText) {
         w->mskCfiscal->setText({});
     }
 
+    // A state typed after the look-up stays when the CNPJ is left again unchanged.
+    typeInto(w, "txtCgc", Fornecedor);
+    pressTab();
+    typeText(QStringLiteral("RJ"));
+    clickInto(w->txtCgc);
+    pressTab();
+    settle();
+    EXPECT_EQ(w->txtUf->text(), "RJ");
+
     // The launch type fills the first item from the accounting value and goes to the save.
     w->tdbVlrcont->setValue(Valor("1000"));
     clickInto(w->txtTipolan);
@@ -394,6 +403,10 @@ TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
          "datalan", "''"},
         {0, "datalan = ''", "Data de lançamento ausente", "", "", "Todo registro deve ter uma data !",
          "datalan", "''"},
+        // Last, since the valid document keeps its CNPJ: a number no register holds any more, typed
+        // again as it is, is not offered for registration.
+        {0, "cgc = '11.444.777/0001-61'", "", "txtCgc", "11444777000161",
+         "O CNPJ/CPF utilizado no lançamento não foi cadastrado !", "cgc", "'11.444.777/0001-61'"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.grava.left(120).toStdString());
