@@ -124,12 +124,9 @@ QString MaskEdBox::widestText() const {
 }
 
 void MaskEdBox::pasteText(const QString& text) {
+    if (!engine_.hasMask()) return ui::pasteIntoLine(this, text);
     QString t = text;
     if (ui::dropsQuotes(this)) t.remove(QLatin1Char('"'));
-    if (!engine_.hasMask()) {
-        ui::pasteIntoLine(this, t);
-        return;
-    }
     userEdit(
         [&] {
             int start = engine_.isEmpty() ? 0 : cursorPosition();

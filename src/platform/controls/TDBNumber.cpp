@@ -47,9 +47,13 @@ int TDBNumber::decimals() const {
 
 void TDBNumber::setValue(Currency value) { mostra(value); }
 
-void TDBNumber::showValue(Currency value) {
+bool TDBNumber::cabe(Currency value) const {
     const Currency v = values::roundHalfUp(value, decimals());
-    if (v >= min_ && v <= max_) return mostra(value);
+    return v >= min_ && v <= max_;
+}
+
+void TDBNumber::showValue(Currency value) {
+    if (cabe(value)) return mostra(value);
     value_ = Currency();
     QLineEdit::setText(QString());
     semFigura_ = true;
@@ -60,10 +64,9 @@ void TDBNumber::volta() {
 }
 
 void TDBNumber::mostra(Currency value) {
-    const Currency v = values::roundHalfUp(value, decimals());
-    if (v < min_ || v > max_) return volta();
+    if (!cabe(value)) return volta();
     semFigura_ = false;
-    value_ = v;
+    value_ = values::roundHalfUp(value, decimals());
     QLineEdit::setText(values::Format(value_, displayFormat_));
 }
 
@@ -127,8 +130,7 @@ void TDBNumber::assenta() {
         volta();
         return;
     }
-    const Currency v = values::roundHalfUp(*parsed, decimals());
-    if (v < min_ || v > max_) foraDosLimites();
+    if (!cabe(*parsed)) foraDosLimites();
     mostra(*parsed);
 }
 

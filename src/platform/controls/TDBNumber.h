@@ -62,6 +62,8 @@ class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsW
     void mostra(values::Currency value);
     // Shows the last value again (no figure where none stood).
     void volta();
+    // `value`, rounded to the format's decimals, lies within the limits.
+    bool cabe(values::Currency value) const;
     // Reads the text and shows the value it settles on.
     void assenta();
     // The text shown was typed by the user since the program last set it.

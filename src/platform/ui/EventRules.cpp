@@ -265,10 +265,8 @@ class Rules : public QObject {
     static bool drop(QWidget* w, QDropEvent* de) {
         auto* field = qobject_cast<QLineEdit*>(formOf(w) ? pasteTarget(w) : nullptr);
         if (!field || !de->mimeData()->hasText()) return false;
-        if (!field->isReadOnly()) {
-            placeCursorAt(field, w, de->position().toPoint());
-            pasteInto(field, de->mimeData()->text());
-        }
+        placeCursorAt(field, w, de->position().toPoint());
+        pasteInto(field, de->mimeData()->text());
         de->setDropAction(Qt::CopyAction);
         de->accept();
         return true;

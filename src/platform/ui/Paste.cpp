@@ -88,14 +88,11 @@ QWidget* pasteTarget(QWidget* target) {
 }
 
 void pasteInto(QWidget* field, const QString& text) {
-    if (!field || !field->isEnabled()) return;
-    if (auto* own = dynamic_cast<PastesText*>(field)) {
-        if (auto* t = qobject_cast<QPlainTextEdit*>(field); t && t->isReadOnly()) return;
-        if (auto* le = qobject_cast<QLineEdit*>(field); le && le->isReadOnly()) return;
+    if (!field || !field->isEnabled() || field->property("readOnly").toBool()) return;
+    if (auto* own = dynamic_cast<PastesText*>(field))
         own->pasteText(text);
-    } else if (auto* le = qobject_cast<QLineEdit*>(field)) {
+    else if (auto* le = qobject_cast<QLineEdit*>(field))
         pasteIntoLine(le, text);
-    }
 }
 
 void pasteIntoLine(QLineEdit* le, const QString& pasted) {
@@ -109,13 +106,10 @@ void pasteIntoLine(QLineEdit* le, const QString& pasted) {
         le->setMaxLength(32767);
         typeEach(le, text);
         if (!field) return;
-        if (le->text().size() <= limit) {
-            le->setMaxLength(limit);
-            return;
-        }
-        restore(le, before);
+        const bool fits = le->text().size() <= limit;
+        if (!fits) restore(le, before);
         le->setMaxLength(limit);
-        tellTooLong(le, limit);
+        if (!fits) tellTooLong(le, limit);
         return;
     }
     const QString taken = validated(le, before, text);
