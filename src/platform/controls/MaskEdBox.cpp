@@ -12,7 +12,6 @@ namespace platform::controls {
 MaskEdBox::MaskEdBox(QWidget* parent) : QLineEdit(parent) {
     // Its input is its own: the window's quote rule does not rewrite it behind the engine's back.
     setProperty("rt_ownInput", true);
-    setAcceptDrops(false);
 }
 
 void MaskEdBox::setMask(const QString& mask) {
@@ -127,14 +126,17 @@ void MaskEdBox::pasteText(const QString& text) {
     if (!engine_.hasMask()) return ui::pasteIntoLine(this, text);
     QString t = text;
     if (ui::dropsQuotes(this)) t.remove(QLatin1Char('"'));
+    MaskEngine typed = engine_;
+    int start = typed.isEmpty() ? 0 : cursorPosition();
+    if (hasSelectedText()) {
+        start = selectionStart();
+        typed.clearRange(start, selectionLength());
+    }
+    const int after = typed.paste(start, t);
+    if (after < 0) return ui::refuseTooLong(this, engine_.inputCount(), engine_.digitsOnly());
     userEdit(
         [&] {
-            int start = engine_.isEmpty() ? 0 : cursorPosition();
-            if (hasSelectedText()) {
-                start = selectionStart();
-                engine_.clearRange(start, selectionLength());
-            }
-            const int after = engine_.paste(start, t);
+            engine_ = std::move(typed);
             refresh(engine_.nextInput(after));
         },
         true);

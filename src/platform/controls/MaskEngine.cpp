@@ -121,6 +121,7 @@ void MaskEngine::clearRange(int start, int count) {
 }
 
 int MaskEngine::paste(int pos, const QString& text) {
+    const std::vector<Cell> before = cells_;
     int p = pos;
     for (QChar c : text) {
         if (p < length() && !isInput(p) && cells_[p].shown == c) {
@@ -141,9 +142,32 @@ int MaskEngine::paste(int pos, const QString& text) {
         }
         // Punctuation of a differently formatted text ("12.345-678" into "#####-###") is passed over.
         if (!c.isLetterOrNumber()) continue;
+        // One character more than the places left would be another value if cut: none is typed.
+        if (nextInput(p) >= length() && takes(c)) {
+            cells_ = before;
+            return -1;
+        }
         break;
     }
     return p;
+}
+
+bool MaskEngine::takes(QChar c) const {
+    for (int p = 0; p < length(); ++p)
+        if (accepts(p, c)) return true;
+    return false;
+}
+
+int MaskEngine::inputCount() const {
+    int n = 0;
+    for (const auto& c : cells_) n += c.kind.isNull() ? 0 : 1;
+    return n;
+}
+
+bool MaskEngine::digitsOnly() const {
+    for (const auto& c : cells_)
+        if (!c.kind.isNull() && c.kind != u'#' && c.kind != u'9') return false;
+    return hasMask();
 }
 
 void MaskEngine::setText(const QString& text) {

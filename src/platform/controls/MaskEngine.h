@@ -47,8 +47,14 @@ class MaskEngine {
     // Empties the input positions of [start, start + count).
     void clearRange(int start, int count);
     // Types a pasted text from `pos`: literals of the mask are skipped, typing stops at the first
-    // character that fits nowhere. Returns the position after the last character typed.
+    // character that fits nowhere. Returns the position after the last character typed, or -1, the
+    // text left as it was, when the paste has characters the mask takes beyond its last position.
     int paste(int pos, const QString& text);
+    // Some input position accepts `c`.
+    bool takes(QChar c) const;
+    // The number of input positions, and whether each takes only a digit.
+    int inputCount() const;
+    bool digitsOnly() const;
 
     static constexpr QChar Prompt = QChar(u'_');
 

@@ -156,8 +156,6 @@ TDBGrid::TDBGrid(QWidget* parent) : QWidget(parent), view_(new GridView(this)), 
     view_->horizontalHeader()->setStretchLastSection(true);
     setFocusProxy(view_);
     setFocusPolicy(Qt::StrongFocus);
-    // A paste into a cell is typed, so that KeyPress sees each of its characters.
-    setProperty("rt_keyRules", true);
     // A row header chooses the whole row (the view itself selects single cells only).
     connect(view_->verticalHeader(), &QHeaderView::sectionPressed, this, [this](int row) {
         view_->selectionModel()->select(model_->index(row, 0),
@@ -276,7 +274,15 @@ bool TDBGrid::commitEdit() {
     return true;
 }
 
+int TDBGrid::checkKey(int code, const QString& before) {
+    const auto was = std::exchange(checkedText_, before);
+    ui::Guarded([&] { emit KeyPress(code); });
+    checkedText_ = was;
+    return code;
+}
+
 QString TDBGrid::EditText() const {
+    if (checkedText_) return *checkedText_;
     auto* edit = qobject_cast<QLineEdit*>(editor());
     if (!edit) return QString();
     QString text = edit->text();
@@ -438,7 +444,7 @@ bool TDBGrid::keyPress(QObject* obj, QKeyEvent* k) {
     else if (!k->text().isEmpty() && k->text()[0].isPrint())
         code = values::ansiCode(k->text()[0]);
     if (code < 0) return false;
-    ui::Guarded([&] { emit KeyPress(code); });
+    code = checkKey(code, EditText());
     if (code == 0) return true;
     // The key goes on to the cell once: a key that opens the editor is handed on to it unchanged.
     seenKey_ = k;

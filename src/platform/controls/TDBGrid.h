@@ -5,9 +5,11 @@
 #include <QPersistentModelIndex>
 #include <QTableView>
 #include <QWidget>
+#include <optional>
 
 #include "platform/controls/XArrayDB.h"
 #include "platform/ui/Focus.h"
+#include "platform/ui/Paste.h"
 
 namespace platform::controls {
 
@@ -76,7 +78,7 @@ class GridView : public QTableView {
 // then); KeyPress sees every typed character and Backspace (8) before the cell
 // does, and drops it by setting KeyAscii to 0. Leaving the grid, by the keyboard or by a click on a
 // button, commits the open cell first. Handlers run through the program's handler guard.
-class TDBGrid : public QWidget, public ui::CommitsOnLeave {
+class TDBGrid : public QWidget, public ui::CommitsOnLeave, public ui::ChecksKeys {
     Q_OBJECT
   public:
     explicit TDBGrid(QWidget* parent = nullptr);
@@ -132,6 +134,8 @@ class TDBGrid : public QWidget, public ui::CommitsOnLeave {
     // selected part (which the key replaces); empty when no cell is open (the key starts the edit and
     // replaces the cell).
     QString EditText() const;
+    // KeyPress asked of `code` typed over `before` (ChecksKeys): what a typed key and a paste go through.
+    int checkKey(int code, const QString& before) override;
 
   signals:
     void BeforeInsert(bool& Cancel);
@@ -149,6 +153,8 @@ class TDBGrid : public QWidget, public ui::CommitsOnLeave {
 
     bool inside(const QObject* obj) const;
     bool keyPress(QObject* obj, QKeyEvent* key);
+    // The text a key is being checked over, while KeyPress runs for a paste.
+    std::optional<QString> checkedText_;
     void moveCell(bool forward);
     void leave(bool forward);
     void deleteChosenRow();

@@ -48,8 +48,11 @@ class TDBNumber : public QLineEdit, public ui::CommitsOnLeave, public ui::ShowsW
     bool commitEdit() override;
     // The widest of its limits in its display format.
     QString widestText() const override;
-    // Typed through its rules: what is not part of a number is left out.
-    void pasteText(const QString& text) override { ui::pasteIntoLine(this, text); }
+    // Typed through its rules: what is not part of a number is left out, and a figure wider than the
+    // widest of its limits is refused.
+    void pasteText(const QString& text) override {
+        ui::pasteIntoLine(this, text, static_cast<int>(widestText().size()));
+    }
 
   protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -53,7 +53,6 @@ constexpr const char* EntryKeysProperty = "rt_entryKeys";
 constexpr const char* TabIndexProperty = "TabIndex";
 constexpr const char* OwnInputProperty = "rt_ownInput";
 constexpr const char* ExitProperty = "rt_exit";
-constexpr const char* KeyRulesProperty = "rt_keyRules";
 
 class ControlHandlers : public QObject {
   public:
@@ -76,6 +75,23 @@ ControlHandlers* handlersOf(QWidget* w, bool create) {
 QWidget* ownerOf(QWidget* w) {
     while (w && w->parentWidget() && w->parentWidget()->focusProxy() == w) w = w->parentWidget();
     return w;
+}
+
+// The `_KeyPress` handlers of `h` asked of `code`: the code they let through, 0 when one drops it.
+int runKeyHandlers(const ControlHandlers& h, int code) {
+    const auto calls = h.keys;
+    for (const auto& f : calls) {
+        Guarded([&] { f(code); });
+        if (code == 0) break;
+    }
+    return code;
+}
+
+// The control around `field` (a grid around its cell editor) that checks the keys typed into it.
+ChecksKeys* keyChecker(QWidget* field) {
+    for (QWidget* p = field; p && !p->isWindow(); p = p->parentWidget())
+        if (auto* c = dynamic_cast<ChecksKeys*>(p)) return c;
+    return nullptr;
 }
 
 bool ignoredReason(Qt::FocusReason r) {
@@ -186,6 +202,7 @@ class Rules : public QObject {
                     cancelPress_ = false;
                     return true;
                 }
+                if (middlePress(w, ev)) return true;
                 if (ev->type() == QEvent::MouseButtonDblClick)
                     dblClick(w);
                 else
@@ -196,8 +213,7 @@ class Rules : public QObject {
                 tabPress_ = false;
                 // The press is over: the widget clicked holds the focus, and its click is its own.
                 endChoice();
-                return static_cast<QMouseEvent*>(ev)->button() == Qt::MiddleButton &&
-                       pasteSelection(w, static_cast<QMouseEvent*>(ev)->position().toPoint());
+                return middleRelease(w, static_cast<QMouseEvent*>(ev));
             case QEvent::Drop:
                 return drop(w, static_cast<QDropEvent*>(ev));
             case QEvent::ShortcutOverride:
@@ -244,32 +260,62 @@ class Rules : public QObject {
     }
 
   private:
-    // The middle button pastes the system's selection where it is released, as Ctrl+V there: the
-    // toolkit's own paste would go around the field's rules.
-    static bool pasteSelection(QWidget* w, const QPoint& pos) {
-        QWidget* field = formOf(w) ? pasteTarget(w) : nullptr;
-        if (!field) return false;
+    // The middle button pastes the system's selection as a left click there followed by Ctrl+V: the
+    // press does nothing of its own (the toolkit would move the cursor, or paste around the field's
+    // rules), and the release clicks and pastes.
+    static bool middlePress(QWidget* w, QEvent* ev) {
+        const auto* me = static_cast<QMouseEvent*>(ev);
+        return me->button() == Qt::MiddleButton && formOf(w) && pasteTarget(w);
+    }
+
+    bool middleRelease(QWidget* w, const QMouseEvent* me) {
+        if (me->button() != Qt::MiddleButton || !formOf(w) || !pasteTarget(w)) return false;
         // A press that the check of the field being left cancelled took no focus: nothing is pasted.
-        QWidget* focus = QApplication::focusWidget();
-        if (!focus || !(focus == field || field->isAncestorOf(focus) || focus->isAncestorOf(field)))
-            return true;
-        if (const auto text = selectionText()) {
-            placeCursorAt(field, w, pos);
-            pasteInto(field, *text);
-        }
+        if (holdsFocus(pasteTarget(w))) clickAndPaste(w, me->position().toPoint(), selectionText());
         return true;
     }
 
-    // A text dropped on a line field is pasted where it is dropped; a field that takes no drops (a
-    // masked one) never sees one.
-    static bool drop(QWidget* w, QDropEvent* de) {
-        auto* field = qobject_cast<QLineEdit*>(formOf(w) ? pasteTarget(w) : nullptr);
+    // A text dropped on a field takes the focus as a click there would, the field being left running its
+    // check first, and is then pasted as Ctrl+V pastes at the point dropped. A field the check kept
+    // the focus from, or that takes no edit, refuses the drop.
+    bool drop(QWidget* w, QDropEvent* de) {
+        QWidget* field = formOf(w) ? pasteTarget(w) : nullptr;
         if (!field || !de->mimeData()->hasText()) return false;
-        placeCursorAt(field, w, de->position().toPoint());
-        pasteInto(field, de->mimeData()->text());
+        de->ignore();
+        if (!field->isEnabled() || field->property("readOnly").toBool()) return true;
+        if (!holdsFocus(field)) {
+            QWidget* target = field;
+            while (target->focusProxy()) target = target->focusProxy();
+            target->setFocus(Qt::MouseFocusReason);
+            // No press is on its way: nothing is left to cancel, and the choice is carried out.
+            endChoice();
+            cancelPress_ = false;
+            if (!holdsFocus(field)) return true;
+        }
+        clickAndPaste(w, de->position().toPoint(), de->mimeData()->text());
         de->setDropAction(Qt::CopyAction);
         de->accept();
         return true;
+    }
+
+    static bool holdsFocus(QWidget* field) {
+        QWidget* focus = QApplication::focusWidget();
+        return field && focus && (focus == field || field->isAncestorOf(focus) || focus->isAncestorOf(field));
+    }
+
+    // A left click at `pos` of `w` (the field, or its viewport), as the field takes one (an amount just
+    // entered keeps its text selected), then `text` pasted there as Ctrl+V pastes it.
+    static void clickAndPaste(QWidget* w, const QPoint& pos, const std::optional<QString>& text) {
+        const QPointer<QWidget> at = w;
+        const QPointF local(pos), global(w->mapToGlobal(pos));
+        QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &press);
+        if (!at) return;
+        QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &release);
+        if (QWidget* field = at ? pasteTarget(at) : nullptr; field && text) pasteInto(field, *text);
     }
 
     struct Choice {
@@ -488,12 +534,8 @@ class Rules : public QObject {
         if (!h || h->keys.empty()) return false;
         const int original = keyAsciiOf(k);
         if (original < 0) return false;
-        int code = original;
-        const auto calls = h->keys;
-        for (const auto& f : calls) {
-            Guarded([&] { f(code); });
-            if (code == 0) return true;
-        }
+        const int code = runKeyHandlers(*h, original);
+        if (code == 0) return true;
         if (code == original) return false;
         QKeyEvent replaced(QEvent::KeyPress, keyOf(code), k->modifiers(),
                            QString(values::fromAnsiCode(code)));
@@ -606,18 +648,13 @@ void onKeyPress(QWidget* control, std::function<void(int&)> slot) {
 
 bool hasKeyRules(QWidget* field) {
     if (auto* h = handlersOf(ownerOf(field), false); h && !h->keys.empty()) return true;
-    for (QWidget* p = field; p && !p->isWindow(); p = p->parentWidget())
-        if (p->property(KeyRulesProperty).toBool()) return true;
-    return false;
+    return keyChecker(field) != nullptr;
 }
 
-void typeEach(QWidget* w, const QString& text) {
-    const QPointer<QWidget> field = w;
-    for (const QChar c : text) {
-        if (!field) return;
-        QKeyEvent typed(QEvent::KeyPress, keyOf(values::ansiCode(c)), Qt::NoModifier, QString(c));
-        QCoreApplication::sendEvent(field, &typed);
-    }
+int checkKey(QWidget* field, int code, const QString& before) {
+    if (auto* h = handlersOf(ownerOf(field), false); h && !h->keys.empty()) return runKeyHandlers(*h, code);
+    if (ChecksKeys* checker = keyChecker(field)) return checker->checkKey(code, before);
+    return code;
 }
 
 namespace {

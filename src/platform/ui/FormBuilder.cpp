@@ -43,7 +43,62 @@ void FormBuilder::place(QWidget* control, const char* name, const char* caption,
     name_(control, name);
 }
 
+namespace {
+
+bool shown(const QWidget* w) { return w->isVisibleTo(w->window()); }
+
+// Whether an input control of the same parent stands between `label` and `field` (the caption of
+// another field is not this one's).
+bool controlBetween(const QLabel* label, const QWidget* field, bool beside) {
+    const QRect l = label->geometry(), f = field->geometry();
+    for (const QObject* o : field->parentWidget()->children()) {
+        auto* w = qobject_cast<const QWidget*>(o);
+        if (!w || w == field || qobject_cast<const QLabel*>(w) || !shown(w)) continue;
+        const QRect g = w->geometry();
+        if (beside ? g.left() >= l.right() && g.right() <= f.left() && g.bottom() >= f.top() &&
+                         g.top() <= f.bottom()
+                   : g.top() >= l.bottom() && g.bottom() <= f.top() && g.right() >= f.left() &&
+                         g.left() <= f.right())
+            return true;
+    }
+    return false;
+}
+
+// The caption the window laid beside `field` (on its row, to its left) or just above it, nearest
+// first; nullptr when none stands there.
+const QLabel* labelBeside(const QWidget* field) {
+    const QWidget* parent = field->parentWidget();
+    if (!parent) return nullptr;
+    const QRect f = field->geometry();
+    const QLabel* best = nullptr;
+    int bestDistance = 0;
+    for (const QLabel* label : parent->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == field) return label;
+        if (!shown(label) || label->text().trimmed().isEmpty()) continue;
+        const QRect l = label->geometry();
+        const int middle = l.center().y();
+        int distance = -1;
+        if (l.right() <= f.left() + 2 && middle >= f.top() && middle <= f.bottom())
+            distance = f.left() - l.right();
+        else if (l.bottom() <= f.top() + 2 && f.top() - l.bottom() <= f.height() && l.right() >= f.left() &&
+                 l.left() <= f.right())
+            // A caption above its field ranks after one beside it.
+            distance = f.top() - l.bottom() + f.width();
+        if (distance < 0 || (best && distance >= bestDistance) ||
+            controlBetween(label, field, l.right() <= f.left() + 2))
+            continue;
+        best = label;
+        bestDistance = distance;
+    }
+    return best;
+}
+
+}  // namespace
+
 QString captionOf(const QWidget* field) {
+    // An editable list's text is named as the list.
+    if (auto* list = qobject_cast<const QComboBox*>(field->parentWidget()); list && list->lineEdit() == field)
+        field = list;
     QString name = field->accessibleName();
     // A caption array's label at the field's tab index, where it stands beside the field.
     const QWidget* form = formOf(field);
@@ -53,6 +108,8 @@ QString captionOf(const QWidget* field) {
                 : nullptr;
         caption && caption->parentWidget() == field->parentWidget())
         name = caption->text();
+    // Else the caption the clerk reads beside the field.
+    if (const QLabel* beside = name.trimmed().isEmpty() ? labelBeside(field) : nullptr) name = beside->text();
     // A field without a caption of its own is named by the frame that holds it (" Empresa ").
     for (const QWidget* p = field; name.trimmed().isEmpty() && p && p != form; p = p->parentWidget())
         if (auto* frame = qobject_cast<const QGroupBox*>(p)) name = frame->title();

@@ -5,8 +5,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QSignalBlocker>
 #include <QValidator>
 
 #include "platform/ui/EditMenu.h"
@@ -15,22 +13,11 @@
 #include "platform/ui/KeyFilter.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/UiScript.h"
+#include "platform/values/Cp1252.h"
 
 namespace platform::ui {
 
 namespace {
-
-// A paste cut to the field's length would be another value (a company code cut is another company's):
-// it is refused whole, and the clerk is told why.
-void tellTooLong(QWidget* field, int limit) {
-    const QString name = captionOf(field);
-    MsgBox((name.isEmpty() ? QStringLiteral("O texto colado não cabe neste campo")
-                           : QStringLiteral("O texto colado não cabe no campo ") + name) +
-               QStringLiteral(", que aceita no máximo ") + QString::number(limit) +
-               (limit == 1 ? QStringLiteral(" caractere") : QStringLiteral(" caracteres")) +
-               QStringLiteral("; nada foi colado."),
-           Msg::OKOnly + Msg::Exclamation, QStringLiteral("Atenção"));
-}
 
 struct LineState {
     QString text;
@@ -40,43 +27,6 @@ struct LineState {
 LineState stateOf(const QLineEdit* le) {
     if (le->hasSelectedText()) return {le->text(), le->selectionStart(), int(le->selectedText().size())};
     return {le->text(), le->cursorPosition(), 0};
-}
-
-// Gives the field back what it held before an edit it refuses; the clerk's own edit, reported as such,
-// so that a field untouched before is untouched again.
-void restore(QLineEdit* le, const LineState& s) {
-    const bool changed = le->text() != s.text;
-    {
-        const QSignalBlocker quiet(le);
-        le->setText(s.text);
-        if (s.length > 0)
-            le->setSelection(s.start, s.length);
-        else
-            le->setCursorPosition(s.start);
-    }
-    if (!changed) return;
-    emit le->textEdited(s.text);
-    emit le->textChanged(s.text);
-}
-
-// The characters of `text` the field's validator lets through, each typed in turn at the paste's place.
-QString validated(const QLineEdit* le, const LineState& s, const QString& text) {
-    const QValidator* v = le->validator();
-    if (!v) return text;
-    QString shown = s.text;
-    shown.remove(s.start, s.length);
-    int at = s.start;
-    QString taken;
-    for (const QChar c : text) {
-        QString candidate = shown;
-        candidate.insert(at, c);
-        int cursor = at + 1;
-        if (v->validate(candidate, cursor) == QValidator::Invalid) continue;
-        shown = candidate;
-        ++at;
-        taken += c;
-    }
-    return taken;
 }
 
 }  // namespace
@@ -95,39 +45,54 @@ void pasteInto(QWidget* field, const QString& text) {
         pasteIntoLine(le, text);
 }
 
-void pasteIntoLine(QLineEdit* le, const QString& pasted) {
+void pasteIntoLine(QLineEdit* le, const QString& pasted, int limit) {
     if (le->isReadOnly() || !le->isEnabled()) return;
     const QString text = withoutRefused(pasted, dropsQuotes(le));
     const LineState before = stateOf(le);
-    const int limit = le->maxLength();
-    if (hasKeyRules(le)) {
-        // Typed without the length limit, then measured: the key rules decide what goes in.
-        const QPointer<QLineEdit> field = le;
-        le->setMaxLength(32767);
-        typeEach(le, text);
-        if (!field) return;
-        const bool fits = le->text().size() <= limit;
-        if (!fits) restore(le, before);
-        le->setMaxLength(limit);
-        if (!fits) tellTooLong(le, limit);
-        return;
+    limit = limit < 0 ? le->maxLength() : std::min(limit, le->maxLength());
+    const bool rules = hasKeyRules(le);
+    const QValidator* validator = le->validator();
+    // The field as each character finds it: its text without the selection, what was taken before it.
+    QString shown = before.text;
+    shown.remove(before.start, before.length);
+    const int room = limit - static_cast<int>(shown.size());
+    int at = before.start;
+    QString taken;
+    for (const QChar c : text) {
+        QChar typed = c;
+        if (rules) {
+            const int code = values::ansiCode(c);
+            const int let = checkKey(le, code, shown);
+            if (let <= 0) continue;
+            if (let != code) typed = values::fromAnsiCode(let);
+        }
+        if (validator) {
+            QString candidate = shown;
+            candidate.insert(at, typed);
+            int cursor = at + 1;
+            if (validator->validate(candidate, cursor) == QValidator::Invalid) continue;
+        }
+        // A paste cut to the field's length would be another value (a company code cut is another
+        // company's): it is refused whole, as soon as it is seen not to fit.
+        if (taken.size() >= room) {
+            refuseTooLong(le, limit);
+            return;
+        }
+        shown.insert(at++, typed);
+        taken += typed;
     }
-    const QString taken = validated(le, before, text);
-    if (taken.isEmpty()) return;
-    if (before.text.size() - before.length + taken.size() > limit) {
-        tellTooLong(le, limit);
-        return;
-    }
-    le->insert(taken);
+    if (!taken.isEmpty()) le->insert(taken);
 }
 
-void placeCursorAt(QWidget* field, QWidget* target, const QPoint& pos) {
-    if (auto* le = qobject_cast<QLineEdit*>(field)) {
-        le->deselect();
-        le->setCursorPosition(le->cursorPositionAt(le->mapFromGlobal(target->mapToGlobal(pos))));
-    } else if (auto* t = qobject_cast<QPlainTextEdit*>(field)) {
-        t->setTextCursor(t->cursorForPosition(t->viewport()->mapFromGlobal(target->mapToGlobal(pos))));
-    }
+void refuseTooLong(QWidget* field, int limit, bool digits) {
+    const QString name = captionOf(field);
+    const QString unit = digits ? (limit == 1 ? QStringLiteral(" dígito") : QStringLiteral(" dígitos"))
+                                : (limit == 1 ? QStringLiteral(" caractere") : QStringLiteral(" caracteres"));
+    MsgBox((name.isEmpty() ? QStringLiteral("O texto colado não cabe neste campo")
+                           : QStringLiteral("O texto colado não cabe no campo ") + name) +
+               QStringLiteral(", que aceita no máximo ") + QString::number(limit) + unit +
+               QStringLiteral("; nada foi colado."),
+           Msg::OKOnly + Msg::Exclamation, QStringLiteral("Atenção"));
 }
 
 std::optional<QString> selectionText() {

@@ -4,7 +4,6 @@
 #include <optional>
 
 class QLineEdit;
-class QPoint;
 class QWidget;
 
 namespace platform::ui {
@@ -28,21 +27,33 @@ QWidget* pasteTarget(QWidget* target);
 // input takes it itself, a line field as pasteIntoLine does. Nothing in a read-only or disabled field.
 void pasteInto(QWidget* field, const QString& text);
 // A line field drops what it never takes (control characters; the double quote where its window drops
-// it), then takes the rest as typed keys: through its window's key rules where it has them, else
-// through its validator, a character it refuses left out. A paste its length cannot hold whole is
-// refused with a message naming the field, and the field keeps what it held.
-void pasteIntoLine(QLineEdit* field, const QString& text);
-// Puts the cursor of `field` where `pos` (in the coordinates of `target`, the field or its viewport)
-// points, with nothing selected: where a middle-button paste or a drop goes.
-void placeCursorAt(QWidget* field, QWidget* target, const QPoint& pos);
-
+// it), then takes the rest as typed keys over its selection: each character through its window's key
+// rules where it has them and its validator, a character they refuse left out, all of it as one edit.
+// A paste its length cannot hold whole is refused at once, before anything is typed, with a message
+// naming the field, and the field keeps what it held. `limit`, where given, stands for the field's
+// length (an amount's widest figure).
+void pasteIntoLine(QLineEdit* field, const QString& text, int limit = -1);
 // The text the middle button pastes: the system's selection, or where the platform has none, the one
 // the test script stands in; nothing where neither has one.
 std::optional<QString> selectionText();
 
-// A field whose window checks each key typed into it (its KeyPress, or a grid's) takes a paste as
-// typing: each character meets the check a typed one meets. Both belong to the event rules.
+// A control that checks each key typed into the fields inside it (a grid and its cell editor): asked
+// of the character code `code` typed over `before` (the field's text without its selection), it returns
+// the code it lets in, another one in its place, or 0 when it refuses the key. The key event and the
+// paste both ask it, so a paste is one edit of the field, not a key event per character.
+class ChecksKeys {
+  public:
+    virtual ~ChecksKeys() = default;
+    virtual int checkKey(int code, const QString& before) = 0;
+};
+
+// Whether a field is typed through its window's key rules (its KeyPress, or a grid's), and the code
+// those rules let in for `code` typed over `before` (0: refused). Both belong to the event rules.
 bool hasKeyRules(QWidget* field);
-void typeEach(QWidget* field, const QString& text);
+int checkKey(QWidget* field, int code, const QString& before);
+
+// Tells the clerk that a paste does not fit `field`, which takes at most `limit` characters (with
+// `digits`, digits: a masked field of digit places): nothing was pasted.
+void refuseTooLong(QWidget* field, int limit, bool digits = false);
 
 }  // namespace platform::ui
