@@ -114,6 +114,8 @@ void frmEmpresas::Monta() {
     txtDdd = g0.text("txtDdd", "DDD", 5, 1, 0);
     txtFone1 = g0.text("txtFone1", "Telefones", 11, 1, 2);
     txtFone2 = g0.text("txtFone2", "", 11, 1, 3);
+    // The second phone stands under the first's caption.
+    txtFone2->setAccessibleName(QStringLiteral("Telefones"));
     txtFax = g0.text("txtFax", "Fax", 11, 2, 0);
     txtEmail = g0.text("txtEmail", "E-mail", 30, 2, 2);
     txtHomepage = g0.text("txtHomepage", "Home-Page", 30, 3, 0);

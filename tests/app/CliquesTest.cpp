@@ -399,11 +399,26 @@ QString Retrato(const QString& pasta) {
     return r;
 }
 
-// Every window of the program, every field Tab reaches on any tab page, with a value typed in it:
-// (a) a click into another field of the same page and of another page sends the keys typed next to
-// the field clicked (or, where the field's check refused its value, keeps them in that field): no
-// code of the window sends them elsewhere; (b) Sair (or Cancelar, where a record is open) does what
-// it says at the first click, with no message, no row and no file.
+// Leaves the emptied `campo` for `outro` by a click; true when the focus went there and `campo` shows
+// nothing the window puts in it, when left or entered again: an amount (whose whole text a click
+// selects), or a mask's prompts.
+bool DeixadoVazio(const QPointer<Form>& w, QWidget* campo, QWidget* outro) {
+    const auto vazio = [&] {
+        if (!w || !campo->isEnabled() || campo->hasFocus()) return false;
+        if (qobject_cast<platform::controls::TDBNumber*>(campo)) return true;
+        if (auto* m = qobject_cast<platform::controls::MaskEdBox*>(campo))
+            return m->ClipText().trimmed().isEmpty();
+        return TextoDe(campo).isEmpty();
+    };
+    if (!outro) return false;
+    clickInto(outro);
+    if (!vazio()) return false;
+    clickInto(campo);
+    if (!w || !campo->hasFocus()) return false;
+    clickInto(outro);
+    return vazio();
+}
+
 TEST_F(CliquesTest, EveryFieldOfEveryWindowLetsTheClickChooseAndSairLeave) {
     const auto novo = [](const char* chave, const char* valor, const char* pergunta) {
         return [=](CliquesTest& t, Form* w) {
@@ -517,7 +532,19 @@ TEST_F(CliquesTest, EveryFieldOfEveryWindowLetsTheClickChooseAndSairLeave) {
                 EXPECT_TRUE(platform::ui::leavesUnchecked(b)) << b->objectName().toStdString();
             const auto campos = CamposDaJanela(w);
             std::vector<QString> nomes;
-            for (QWidget* c : campos) nomes.push_back(c->objectName());
+            // A message names every field by what the clerk reads beside it.
+            const std::map<QString, QString> legendas = {{"frmSintegra.txtContato", "Pessoa Para Contato"},
+                                                         {"frmSintegra.txtFone", "Telefone"},
+                                                         {"frmSintegra.txtNome", "Nome do Arquivo"},
+                                                         {"frmMovIcms.tdbVlrcont", "Valor Contábil"},
+                                                         {"frmEmpresas.txtFone2", "Telefones"}};
+            for (QWidget* c : campos) {
+                nomes.push_back(c->objectName());
+                const QString legenda = platform::ui::captionOf(c);
+                EXPECT_FALSE(legenda.isEmpty()) << c->objectName().toStdString();
+                if (const auto l = legendas.find(nome + u'.' + c->objectName()); l != legendas.end())
+                    EXPECT_EQ(legenda, l->second);
+            }
             platform::ui::destroyAllForms();
             settle();
             for (size_t i = 0; i < nomes.size(); ++i) {
@@ -549,14 +576,30 @@ TEST_F(CliquesTest, EveryFieldOfEveryWindowLetsTheClickChooseAndSairLeave) {
                     typeText(valor);
                     // The value pasted into the emptied field by the middle button, by a drop (where
                     // the field takes one) and by Ctrl+V shows as typed: each goes through its rules.
+                    // Pasted over the value selected, it replaces it. Emptied and left for the next
+                    // field, the field takes the middle button's paste and the drop as a click there
+                    // followed by Ctrl+V.
                     const QString digitado = TextoDe(campo);
-                    for (int via = 0; via < 3 && !recusa && !valor.isEmpty() && w && campo->hasFocus();
+                    for (int via = 0; via < 6 && !recusa && !valor.isEmpty() && w && campo->hasFocus();
                          ++via) {
                         pressKey(Qt::Key_A, Qt::ControlModifier);
-                        pressKey(Qt::Key_Delete);
-                        if (via == 0) middlePaste(campo, valor);
-                        if (via == 1 && !dropText(campo, valor)) typeText(valor);
-                        if (via == 2) paste(valor);
+                        if (via != 3) pressKey(Qt::Key_Delete);
+                        if (via >= 4 && !DeixadoVazio(w, campo, mesma)) {
+                            // Left with a value of the window's, or kept: typed back, for what follows.
+                            if (w && campo->isEnabled() && !campo->hasFocus()) clickInto(campo);
+                            if (w && campo->hasFocus() && TextoDe(campo) != digitado) {
+                                pressKey(Qt::Key_A, Qt::ControlModifier);
+                                typeText(valor);
+                            }
+                            continue;
+                        }
+                        if (via == 0 || via == 4) middlePaste(campo, valor);
+                        if ((via == 1 || via == 5) && !dropText(campo, valor)) {
+                            clickInto(campo);
+                            typeText(valor);
+                        }
+                        if (via == 2 || via == 3) paste(valor);
+                        EXPECT_TRUE(campo->hasFocus()) << via;
                         EXPECT_EQ(TextoDe(campo), digitado) << via;
                     }
                     for (QWidget* alvo : {mesma, outra}) {

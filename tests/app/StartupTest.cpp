@@ -419,12 +419,13 @@ TEST_F(StartupTest, TheProgramsOwnTableOpensEveryWindowBuiltFromItsMenuItem) {
             testsupport::typeText(QStringLiteral("12"));
             const QString nome = platform::ui::captionOf(codigo);
             EXPECT_FALSE(nome.isEmpty()) << nome.toStdString();
-            for (int via = 0; via < 3; ++via) {
+            for (int via = 0; via < 4; ++via) {
                 script->expect(QStringLiteral("O texto colado não cabe no campo ") + nome +
                                    QStringLiteral(", que aceita no máximo 4 caracteres; nada foi colado."),
                                QStringLiteral("Atenção"), platform::ui::Msg::OK);
-                const QString longo = via == 1 ? QStringLiteral("12345") : QString(20, u'7');
-                if (via == 0) testsupport::paste(longo);
+                const QString longo =
+                    via == 1 ? QStringLiteral("12345") : QString(via == 3 ? 100000 : 20, u'7');
+                if (via == 0 || via == 3) testsupport::paste(longo);
                 if (via == 1) {
                     QApplication::clipboard()->setText(longo);
                     testsupport::menuItem(codigo, QStringLiteral("Colar"));

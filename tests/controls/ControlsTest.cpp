@@ -175,6 +175,41 @@ TEST_F(ControlsTest, MaskedBoxTakesDigitsOnlyAndKeepsPrompts) {
     EXPECT_EQ(f->mskCep->Text(), "01_10-1_0");
 }
 
+// A paste with one character more than a field holds, or a hundred thousand, is refused whole and at
+// once, and told; the field keeps its text (its selection too), and the paste that fits replaces it.
+TEST_F(ControlsTest, APasteTooLongIsRefusedWholeAndAPasteThatFitsReplacesTheSelection) {
+    auto* f = open();
+    const QString muitos(100000, u'7');
+    struct Linha {
+        QLineEdit* campo;
+        QString colado, cabe, fica;
+        QString limite;
+    };
+    const Linha linhas[] = {
+        {f->mskCgc, "12.345.678/0001-951", "12.345.678/0001-95", "12.345.678/0001-95", "14 dígitos"},
+        {f->mskCgc, muitos, "12.345.678/0001-95", "12.345.678/0001-95", "14 dígitos"},
+        {f->mskCep, "013101001", "01310-100", "01310-100", "8 dígitos"},
+        {f->tdbData, "010320045", "01032004", "01/03/2004", "8 dígitos"},
+        {f->tdbPeriodo, "0320045", "032004", "03/2004", "6 dígitos"},
+        {f->tdnValor, muitos, "R$ 1.234,56", "1.234,56", "18 caracteres"},
+    };
+    for (const Linha& l : linhas) {
+        SCOPED_TRACE(l.campo->objectName().toStdString() + " " + std::to_string(l.colado.size()));
+        clickInto(l.campo);
+        l.campo->selectAll();
+        paste(l.cabe);
+        EXPECT_EQ(l.campo->text(), l.fica);
+        l.campo->setSelection(0, 2);
+        script->expect(
+            "O texto colado não cabe neste campo, que aceita no máximo " + l.limite + "; nada foi colado.",
+            "Atenção", platform::ui::Msg::OK);
+        paste(l.colado);
+        EXPECT_TRUE(script->allAnswered());
+        EXPECT_EQ(l.campo->text(), l.fica);
+        EXPECT_EQ(l.campo->selectedText(), l.fica.left(2));
+    }
+}
+
 TEST_F(ControlsTest, MaskedBoxRefusesTheQuoteByKeyAndPaste) {
     auto* f = open();
     auto* any = new MaskEdBox(f);

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTabWidget>
 #include <QToolTip>
 #include <QValidator>
 #include <QtMath>
@@ -45,7 +46,8 @@ void FormBuilder::place(QWidget* control, const char* name, const char* caption,
 
 namespace {
 
-bool shown(const QWidget* w) { return w->isVisibleTo(w->window()); }
+// Shown with its parent: a field on a tab page not chosen yet is still captioned by the page's labels.
+bool shown(const QWidget* w) { return w->parentWidget() && w->isVisibleTo(w->parentWidget()); }
 
 // Whether an input control of the same parent stands between `label` and `field` (the caption of
 // another field is not this one's).
@@ -110,9 +112,15 @@ QString captionOf(const QWidget* field) {
         name = caption->text();
     // Else the caption the clerk reads beside the field.
     if (const QLabel* beside = name.trimmed().isEmpty() ? labelBeside(field) : nullptr) name = beside->text();
-    // A field without a caption of its own is named by the frame that holds it (" Empresa ").
-    for (const QWidget* p = field; name.trimmed().isEmpty() && p && p != form; p = p->parentWidget())
+    // A field without a caption of its own is named by the frame that holds it (" Empresa "), or by its
+    // tab (the remarks alone on theirs).
+    for (const QWidget* p = field; name.trimmed().isEmpty() && p && p != form; p = p->parentWidget()) {
         if (auto* frame = qobject_cast<const QGroupBox*>(p)) name = frame->title();
+        const auto* tabs =
+            p->parentWidget() ? qobject_cast<const QTabWidget*>(p->parentWidget()->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(const_cast<QWidget*>(p)) >= 0)
+            name = tabs->tabText(tabs->indexOf(const_cast<QWidget*>(p)));
+    }
     name.remove(QLatin1Char('&'));
     name = name.trimmed();
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);

@@ -55,7 +55,8 @@ class FormBuilder {
 
 // The name of `field` as the clerk reads it: its accessible name (a field's caption gives it its own),
 // the caption its window built beside it at its tab index, the label laid on its left or just above
-// it, or the title of the frame holding it; without access-key mark and colon; empty when it has none.
+// it, or the title of the frame or tab holding it; without access-key mark and colon; empty when it
+// has none.
 QString captionOf(const QWidget* field);
 
 // Makes `field` a password field: what is typed shows as "*".
