@@ -280,11 +280,13 @@ void frmLivrosIcms::PeriodoConfirmado() {
 
 // The month's carried credit as stored; a debit balance carries nothing.
 void frmLivrosIcms::MostraSaldoCredor(values::Currency scant) {
-    // A stored credit beyond what can be typed is shown as stored: the assessment refuses it by name
-    // rather than carry 0 in its place.
+    // A stored credit beyond what can be typed is shown as stored where the field shows it whole; one
+    // it cannot show (a fraction of a cent past the limit) shows no figure rather than another. The
+    // assessment carries the stored value and refuses either by name.
+    const values::Currency credito = std::max(scant, values::Currency());
     const values::Currency maior = tdbSalCredAnt->MaxValue();
-    tdbSalCredAnt->setMaxValue(std::max(maior, scant));
-    tdbSalCredAnt->setValue(scant > values::Currency() ? scant : values::Currency());
+    tdbSalCredAnt->setMaxValue(std::max(maior, credito));
+    tdbSalCredAnt->showValue(credito);
     tdbSalCredAnt->setMaxValue(maior);
 }
 
@@ -377,8 +379,14 @@ void frmLivrosIcms::cmdEmissao_Click() {
         }
         LivroParcial = true;
     }
-    // The assessment carries the month's credit as stored now, or the one the clerk typed over it.
-    if (OptApu->isChecked() && !empresa_->ValorDoPeriodo(tdbSalCredAnt)) return;
+    // The assessment carries the month's credit as stored now, never a figure the field rounded or
+    // could not show, or the one the clerk typed over it.
+    SaldoCredorAnterior = values::Currency();
+    if (OptApu->isChecked()) {
+        const auto saldo = empresa_->ValorDoPeriodo(tdbSalCredAnt);
+        if (!saldo) return;
+        if (const auto* valor = std::get_if<values::Currency>(&saldo->value())) SaldoCredorAnterior = *valor;
+    }
     TabelasDaEmissao(BancoCadastro());
     {
         platform::db::Transaction emissao(BancoCadastro());
@@ -427,7 +435,7 @@ void frmLivrosIcms::Imprime_Livro() {
     Formulas formulas = FormulasComuns({lblNome->text(), daEmpresa("inscr_estadual"), daEmpresa("cgc"),
                                         txtNpag->text(), empresa_->PeriodoAtual()});
     auto junta = [&](const Formulas& mais) { formulas.insert(formulas.end(), mais.begin(), mais.end()); };
-    const values::Currency saldoAnterior = tdbSalCredAnt->Value();
+    const values::Currency saldoAnterior = SaldoCredorAnterior;
     if (livro == LivroIcms::Apuracao) {
         DadosApuracao d;
         d.SemMovEntradas = SemMovEntradas;

@@ -68,6 +68,8 @@ class frmLivrosIcms : public platform::ui::Form {
     bool HaMovUf = false;
     bool HaMovUfnc = false;
     ResultadoAliquotas Aliquotas;
+    // The carried credit the assessment prints and stores, as the emission read it.
+    platform::values::Currency SaldoCredorAnterior;
 
     movimento::EmpresaPeriodo& Empresa() { return *empresa_; }
     platform::db::Connection& BancoCadastro();

@@ -239,15 +239,20 @@ frmMovIcms::frmMovIcms(QWidget* parent) : Form(parent) {
     onGotFocus(tdbDemiss, this, &frmMovIcms::tdbDemiss_GotFocus);
     onLostFocus(txtTipolan, this, &frmMovIcms::txtTipolan_LostFocus);
     onLostFocus(txtCgc, this, &frmMovIcms::txtCgc_LostFocus);
-    // The CNPJ knows from the start what the program put in it, so that a visit is told from typing.
+    // The CNPJ and the launch type know from the start what the program put in them, so that a visit
+    // is told from typing.
     shell::MarcaPreenchido(txtCgc);
+    shell::MarcaPreenchido(txtTipolan);
     onClick(cmdPcgc, this, &frmMovIcms::cmdPcgc_Click);
-    onLostFocus(mskCfiscal, this, &frmMovIcms::mskCfiscal_LostFocus);
-    onLostFocus(txtUf, this, &frmMovIcms::txtUf_LostFocus);
-    onLostFocus(txtEspecie, this, &frmMovIcms::txtEspecie_LostFocus);
-    onLostFocus(txtSerie, this, &frmMovIcms::txtSerie_LostFocus);
-    onLostFocus(txtNinicio, this, &frmMovIcms::txtNinicio_LostFocus);
-    onLostFocus(txtNfim, this, &frmMovIcms::txtNfim_LostFocus);
+    // A stored document's code, state, species, series and numbers were checked where they were
+    // typed: checked again on a visit, a code the table no longer holds or a species no longer listed
+    // would be emptied or hold the focus, and a series or number would be rewritten.
+    shell::RegraAoSair(mskCfiscal, [this] { mskCfiscal_LostFocus(); });
+    shell::RegraAoSair(txtUf, [this] { txtUf_LostFocus(); });
+    shell::RegraAoSair(txtEspecie, [this] { txtEspecie_LostFocus(); });
+    shell::RegraAoSair(txtSerie, [this] { txtSerie_LostFocus(); });
+    shell::RegraAoSair(txtNinicio, [this] { txtNinicio_LostFocus(); });
+    shell::RegraAoSair(txtNfim, [this] { txtNfim_LostFocus(); });
     connect(tdgItens, &platform::controls::TDBGrid::BeforeInsert, this, &frmMovIcms::tdgItens_BeforeInsert);
     connect(tdgItens, &platform::controls::TDBGrid::BeforeDelete, this, &frmMovIcms::tdgItens_BeforeDelete);
     connect(tdgItens, &platform::controls::TDBGrid::AfterColUpdate, this,
@@ -531,7 +536,9 @@ void frmMovIcms::tdgItens_KeyPress(int& KeyAscii) {
     KeyAscii = TeclaDaGrade(tdgItens->Col(), KeyAscii, tdgItens->EditText());
 }
 
-// The launch type fills the first item from the accounting value, replacing whatever the grid held.
+// A launch type typed fills the first item from the accounting value, replacing whatever the grid
+// held. One the program put there (stored, or filled from already) fills nothing: the items the clerk
+// split or corrected under it stay.
 void frmMovIcms::txtTipolan_LostFocus() {
     const auto estado = cadastro_->EstadoAtual();
     if (estado != shell::Carregado && estado != shell::Novo) return;
@@ -546,7 +553,9 @@ void frmMovIcms::txtTipolan_LostFocus() {
         }
         return;
     }
+    if (!shell::DigitadoDesde(txtTipolan)) return;
     PreencheItens(ArrayItens, {ItemGrade{*item}});
+    shell::MarcaPreenchido(txtTipolan);
     tdgItens->ReBind();
     tdgItens->setRow(0);
     tdgItens->setCol(0);
@@ -578,10 +587,7 @@ void frmMovIcms::mskCfiscal_LostFocus() {
     platform::ui::setFocusTo(mskCfiscal);
 }
 
-// A state the clerk did not type (the document's as stored, the register's) was checked where it was
-// typed; checked again, it would keep the focus with a message on every pass through the field.
 void frmMovIcms::txtUf_LostFocus() {
-    if (!txtUf->isModified()) return;
     const QString uf = txtUf->text();
     if (!uf.trimmed().isEmpty() && !Geral::ExisteUF(uf.toUpper())) {
         platform::ui::setFocusTo(txtUf);
@@ -591,22 +597,25 @@ void frmMovIcms::txtUf_LostFocus() {
             platform::ui::Msg::Critical, QStringLiteral("Erro"));
         return;
     }
-    txtUf->setText(uf.toUpper());
+    shell::ReescreveDigitado(txtUf, uf.toUpper());
 }
 
+// Typed again as stored ("xx" over "XX"), the species is the stored one and is not checked.
 void frmMovIcms::txtEspecie_LostFocus() {
-    txtEspecie->setText(txtEspecie->text().toUpper().trimmed());
-    if (Valida_Especie(txtEspecie->text())) return;
+    shell::ReescreveDigitado(txtEspecie, txtEspecie->text().toUpper().trimmed());
+    if (!shell::DigitadoDesde(txtEspecie) || Valida_Especie(txtEspecie->text())) return;
     platform::ui::MsgBox(QStringLiteral("Especie de documento não cadastrada, verifique o manual"),
                          platform::ui::Msg::OKOnly, QStringLiteral("Verifique o Manual..."));
     platform::ui::setFocusTo(txtEspecie);
 }
 
-void frmMovIcms::txtSerie_LostFocus() { txtSerie->setText(txtSerie->text().toUpper()); }
+void frmMovIcms::txtSerie_LostFocus() { shell::ReescreveDigitado(txtSerie, txtSerie->text().toUpper()); }
 
-void frmMovIcms::txtNinicio_LostFocus() { txtNinicio->setText(NumeroDocumento(txtNinicio->text())); }
+void frmMovIcms::txtNinicio_LostFocus() {
+    shell::ReescreveDigitado(txtNinicio, NumeroDocumento(txtNinicio->text()));
+}
 
-void frmMovIcms::txtNfim_LostFocus() { txtNfim->setText(NumeroDocumento(txtNfim->text())); }
+void frmMovIcms::txtNfim_LostFocus() { shell::ReescreveDigitado(txtNfim, NumeroDocumento(txtNfim->text())); }
 
 // A filled CNPJ/CPF the clerk typed is rewritten by its digits and, when valid, looked up among the
 // suppliers (entries) or clients (exits); an unknown one may be registered on the spot. One the program

@@ -15,6 +15,7 @@
 #include "platform/controls/MultiLineText.h"
 #include "platform/controls/TDBDate.h"
 #include "platform/controls/TDBNumber.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/values/Vb.h"
 
@@ -296,6 +297,13 @@ void ReescreveDigitado(QWidget* campo, const QString& texto) {
 bool DigitadoDesde(const QWidget* campo) {
     const MemoriaCampo* m = MemoriaCampo::De(campo);
     return m && m->Editado();
+}
+
+void RegraAoSair(QWidget* campo, std::function<void()> regra) {
+    MarcaPreenchido(campo);
+    platform::ui::onLostFocus(campo, [campo, regra = std::move(regra)] {
+        if (DigitadoDesde(campo)) regra();
+    });
 }
 
 bool GuardaValorCampo(QWidget* campo, const platform::db::Param& gravado, const EscritaCampo& escrita) {

@@ -69,6 +69,10 @@ bool CampoIntacto(const QWidget* campo);
 // intact. The field remembers from the first call on.
 void MarcaPreenchido(QWidget* campo);
 bool DigitadoDesde(const QWidget* campo);
+// Runs `regra` as the clerk leaves `campo` only when he typed there since the program last put its
+// text (DigitadoDesde): a visit to a stored value, or to one the program filled, looks nothing up,
+// rewrites nothing and asks nothing. The field remembers from this call on.
+void RegraAoSair(QWidget* campo, std::function<void()> regra);
 // Rewrites the text the clerk typed in its settled form (a CNPJ with its points): what he typed stays
 // his, edited as long as it differs from what the program last put in the field, and untouched again
 // when it ends as that. A field not edited is simply given the text.

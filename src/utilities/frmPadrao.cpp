@@ -16,6 +16,7 @@
 #include "platform/values/Vb.h"
 #include "shell/EstadoGeral.h"
 #include "shell/Geral.h"
+#include "shell/JanelaCadastroCampos.h"
 #include "shell/RotinasControles.h"
 #include "utilities/Relatorios.h"
 #include "utilities/padrao_sql.h"
@@ -67,7 +68,8 @@ frmPadrao::frmPadrao(QWidget* parent) : Form(parent) {
         lblTit.highlight(ui::tabIndex(txtNvias));
         Geral::SelecionaTexto();
     });
-    ui::onLostFocus(txtNvias, this, &frmPadrao::txtNvias_LostFocus);
+    // A stored count ("1") is printed and saved as stored; only one typed is padded or sent back.
+    shell::RegraAoSair(txtNvias, [this] { txtNvias_LostFocus(); });
     ui::onKeyPress(txtNvias, this, &frmPadrao::txtNvias_KeyPress);
     ui::onClick(cmdImprimir, this, &frmPadrao::cmdImprimir_Click);
     ui::onClick(cmdCancelar, this, &frmPadrao::cmdCancelar_Click);

@@ -1,8 +1,7 @@
 // What a save writes, over the program's windows that save a row: a row whose every column holds an
 // odd value, saved with nothing typed (keys that change nothing pressed in every field), is left whole,
-// type and bytes; one field typed changes only its
-// column; and when another copy changed that column since the window showed it, the save is refused by
-// name and writes nothing.
+// type and bytes, and nothing is asked on the way; one field typed changes only its column; and when another
+// copy changed that column since the window showed it, the save is refused by name and writes nothing.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -250,6 +249,16 @@ TEST_F(GravacaoTest, ASaveChangesOnlyTheColumnsOfTheFieldsTyped) {
          "*", nullptr, "mskCodigo", "1", nullptr, false, nullptr, "", "", arquivo,
          "UPDATE Empresas SET uf = 'SP'; DELETE FROM ForGeral; INSERT INTO ForGeral (cgc, nome, uf) VALUES "
          "('11.222.333/0001-81', 'F', 'SP')"},
+        // Items split under a launch type, a CFOP the table no longer holds, a species no longer listed,
+        // a series and a number as another tool wrote them: a visit refills, checks and rewrites none.
+        {"frmMovIcms", "DIGE02", "codauto = 1",
+         "INSERT INTO DIGE02 (datalan, demiss, especie, serie, docinicial, cgc, uf, codfiscal, vlrcontabil, "
+         "tipolan, baseicms0, aliqicms0, valricms0, tipoicms0, baseicms1, aliqicms1, valricms1) VALUES "
+         "('2012-02-09', '2012-02-09', 'xx ', 'a', '007', '11.222.333/0001-81', 'SP', '1.998', 1000000, "
+         "'18', 600000, 180000, 108000, '1', 400000, 120000, 48000)",
+         "*", nullptr, "mskCodigo", "1", nullptr, false, "txtObserv", "x", "observ", arquivo,
+         "UPDATE Empresas SET uf = 'SP'; DELETE FROM ForGeral; INSERT INTO ForGeral (cgc, nome, uf) VALUES "
+         "('11.222.333/0001-81', 'F', 'SP')"},
         // The books' month: billing, invoice ranges and remarks of a company not micro, then micro.
         {"frmLivrosIcms", "Pos_Icms", "Mes_Base = 2", "", "Mes_Base", nullptr, nullptr, nullptr, "cmdInfoAdi",
          false, "txtObssai1", "x", "Obssai1", arquivo},
@@ -300,6 +309,8 @@ TEST_F(GravacaoTest, ASaveChangesOnlyTheColumnsOfTheFieldsTyped) {
                     QTest::mouseClick(v->viewport(), Qt::LeftButton, {},
                                       v->visualRect(v->model()->index(0, 1)).center());
                 }
+                // What the window told of the record as it showed it is no question of a visit.
+                aceita.mensagens.clear();
                 if (campo) {
                     QWidget* alvo = control(janela, QString::fromLatin1(campo));
                     clickInto(alvo);
@@ -315,6 +326,13 @@ TEST_F(GravacaoTest, ASaveChangesOnlyTheColumnsOfTheFieldsTyped) {
                 for (int i = 0; !campo && i < 40; ++i) {
                     TeclasQueNadaMudam();
                     pressTab();
+                }
+                // A visit asks nothing. Told are only what the keys above ask: a paste too long for its
+                // field, and a sixth item (a Tab past the last row of a full grid).
+                if (!campo) {
+                    const QRegularExpression respostas(
+                        QStringLiteral("^(O texto colado|Você não pode gravar)"));
+                    EXPECT_EQ(aceita.mensagens.filter(respostas), aceita.mensagens);
                 }
                 if (outraCopia)
                     banco->Execute("UPDATE " + tabela + " SET " + coluna + " = CASE WHEN " + coluna +

@@ -110,10 +110,11 @@ TEST_F(frmLivrosIcmsTest, OpensIdleAndAConfirmedPeriodShowsACreditOnlyWhenPositi
     // No month open, no month's credit shown.
     EXPECT_EQ(w->tdbSalCredAnt->text(), "");
 
+    // A credit beyond what the books print that the field cannot show whole shows no figure, and the
+    // assessment refuses it by name as stored, printing and storing nothing.
     const struct {
-        const char* scant;
-        const char* mostrado;
-    } casos[] = {{"250.75", "250.75"}, {"-10", "0"}, {"0", "0"}};
+        const char *scant, *mostrado, *texto = nullptr;
+    } casos[] = {{"250.75", "250.75"}, {"-10", "0"}, {"0", "0"}, {"100.000.000.000,005", "0", ""}};
     for (const auto& caso : casos) {
         PosIcms::GravaSaldoCredor(movimento, 2, C(caso.scant));
         Abre(7);
@@ -124,7 +125,18 @@ TEST_F(frmLivrosIcmsTest, OpensIdleAndAConfirmedPeriodShowsACreditOnlyWhenPositi
         EXPECT_TRUE(w->cmdEmissao->isEnabled());
         EXPECT_FALSE(w->tdbSalCredAnt->isEnabled());
         EXPECT_EQ(w->tdbSalCredAnt->Value(), C(caso.mostrado)) << caso.scant;
-        EXPECT_EQ(w->tdbSalCredAnt->text(), platform::values::Format(C(caso.mostrado), u"###,###,##0.00"));
+        EXPECT_EQ(w->tdbSalCredAnt->text(),
+                  caso.texto ? caso.texto : platform::values::Format(C(caso.mostrado), u"###,###,##0.00"));
+        if (!caso.texto) continue;
+        click(w->OptApu);
+        script->expect(
+            "Erro número 6 O item 009 da apuração dá 100.000.000.000,0050, além do que os livros "
+            "imprimem inteiro (99.999.999.999,99).",
+            "Erro", OK);
+        click(w->cmdEmissao);
+        EXPECT_TRUE(script->allAnswered() && previewWindows().empty());
+        EXPECT_EQ(PosIcms::LeSaldoCredor(movimento, 3), Currency());
+        click(w->OptEnt);
     }
     click(w->OptApu);
     // The assessment stays chosen through a search cancelled and the same company again, and the window

@@ -336,8 +336,8 @@ TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
         "observ = '', materiais = 0"};
     const QString longo = "replace(hex(zeroblob(1001)), '0', 'o')", cortado = QString(60, u'o') + "... (2002";
     // Each row: the window (0 ICMS, 1 ISS), what another tool stored over a valid document, the names
-    // told, the field the clerk types into and what (nothing: Delete), the error-list row of the save
-    // (none: it writes), and the columns afterwards, quoted.
+    // told, the field the clerk types into and what (nothing: Delete; none: a click in and out), the
+    // error-list row of the save (none: it writes), and the columns afterwards, quoted.
     const struct {
         int janela;
         QString grava, nomes;
@@ -378,6 +378,8 @@ TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
          "serie: nf\ndocinicial: 12A45", "", "", "", "docinicial||quote(docfinal)||quote(tipolan)||serie",
          "'12A45NULLNULLnf'"},
         {0, "especie = 'NFEX'", "especie: NFEX", "txtEspecie", "NF", "", "especie", "'NF'"},
+        // A visit checks nothing, and the click on Gravar is the save's, which judges the stored code.
+        {0, "uf = 'RJ'", "", "mskCfiscal", nullptr, "Código fiscal inadequado !", "codfiscal", "'1.102'"},
         {0, "uf = '  sp  '", "uf:   sp  ", "", "", "", "uf", "'  sp  '"},
         {0, "uf = 'xx'", "", "", "",
          "Código fiscal inadequado ! A UF gravada do fornecedor 11.222.333/0001-81, \"xx\", não é sigla de "
@@ -423,7 +425,7 @@ TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
         if (*c.campo) {
             clickInto(control(janela, c.campo));
             pressKey(Qt::Key_A, Qt::ControlModifier);
-            *c.digitado ? typeText(c.digitado) : pressKey(Qt::Key_Delete);
+            if (c.digitado) *c.digitado ? typeText(c.digitado) : pressKey(Qt::Key_Delete);
         }
         if (*c.erro) script->onDialog("frmErros", [](QDialog& d) { click(&d, "cmdOk"); });
         click(janela, "cmdGravar");
@@ -431,7 +433,8 @@ TEST_F(frmMovIcmsGravaTest, StoredValuesTheFieldsCannotShowAreNamedAndKept) {
         EXPECT_EQ(Geral::ListaErros[1].Descricao, c.erro);
         if (quadro.EstadoAtual() != shell::Ocioso) quadro.cmdCancelar_Click();
         // Only the column typed into changes, and only when the save is made.
-        EXPECT_EQ(Mudadas(antes, LinhasGravadas(banco, tabela)), *c.campo && !*c.erro ? c.colunas : "");
+        EXPECT_EQ(Mudadas(antes, LinhasGravadas(banco, tabela)),
+                  c.digitado && *c.campo && !*c.erro ? c.colunas : "");
         EXPECT_EQ(banco.OpenRecordset("SELECT quote(" + c.colunas + ") FROM " + tabela).Fields(0).toString(),
                   c.depois);
         EXPECT_TRUE(script->allAnswered());

@@ -69,8 +69,10 @@ TEST_F(frmPadraoTest, NoSheetsKeepsTheFocusInTheField) {
     for (const char* texto : {"", "0", "00"}) {
         SCOPED_TRACE(texto);
         frmPadrao* w = Abre();
-        w->txtNvias->clear();
-        typeInto(w, QStringLiteral("txtNvias"), QString::fromLatin1(texto));
+        clickInto(w->txtNvias);
+        pressKey(Qt::Key_A, Qt::ControlModifier);
+        pressKey(Qt::Key_Delete);
+        typeText(QString::fromLatin1(texto));
         pressTab();
         settle();
         EXPECT_EQ(focusedName(), QStringLiteral("txtNvias"));
