@@ -542,8 +542,9 @@ TEST_F(CliquesTest, EveryFieldOfEveryWindowLetsTheClickChooseAndSairLeave) {
                 nomes.push_back(c->objectName());
                 const QString legenda = platform::ui::captionOf(c);
                 EXPECT_FALSE(legenda.isEmpty()) << c->objectName().toStdString();
-                if (const auto l = legendas.find(nome + u'.' + c->objectName()); l != legendas.end())
+                if (const auto l = legendas.find(nome + u'.' + c->objectName()); l != legendas.end()) {
                     EXPECT_EQ(legenda, l->second);
+                }
             }
             platform::ui::destroyAllForms();
             settle();

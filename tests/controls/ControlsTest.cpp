@@ -541,7 +541,7 @@ TEST_F(ControlsTest, AClickOnAButtonFromAMultiLineFieldIsDelivered) {
     // A click on the button from the remarks while the check refuses is cancelled, and only that one.
     clickInto(f->txtObserv);
     f->refuseObserv = true;
-    script->expect(QStringLiteral("Este campo não aceita o valor informado, corrija-o !"), Msg::OK);
+    script->expect(QStringLiteral("O campo Obs. não aceita o valor informado, corrija-o !"), Msg::OK);
     click(f->cmdGravar);
     EXPECT_EQ(f->gravar, 1);
     EXPECT_EQ(focused(), f->txtObserv);
