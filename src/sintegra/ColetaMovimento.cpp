@@ -7,13 +7,14 @@ namespace sintegra {
 
 QStringList ColetaMovimento(platform::db::Connection& movimento, platform::db::Connection& cadastro,
                             const ContextoConversao& contexto, const NomeTabelaMes& tabelaMes,
-                            LinhasRegistros& linhas) {
+                            LinhasRegistros& linhas, QStringList* omissoes) {
     const Inscricoes fornecedores = LeInscricoes(cadastro, QStringLiteral("ForGeral"));
     const Inscricoes clientes = LeInscricoes(cadastro, QStringLiteral("CliGeral"));
     // A year's registers and lines are tens of megabytes: kept in the heap once freed, the next
     // generation reuses them instead of faulting them in afresh.
     platform::report::keepHeap();
     QStringList recusas;
+    std::vector<Omissao> omitidos;
     // One document at a time: its registers are staged and their lines built at once, in buffers
     // that serve every document.
     Conversao documento;
@@ -26,8 +27,10 @@ QStringList ColetaMovimento(platform::db::Connection& movimento, platform::db::C
         return [&, saida](const DocumentoIcms& lido) {
             documento.registros.clear();
             documento.recusas.clear();
+            documento.omissoes.clear();
             ConverteDocumento(lido, contexto, saida, saida ? clientes : fornecedores, documento);
             recusas += documento.recusas;
+            omitidos.insert(omitidos.end(), documento.omissoes.begin(), documento.omissoes.end());
             // After a refusal nothing will be written: the rest is only looked over for faults.
             if (!recusas.isEmpty()) return;
             for (RegistroSintegra& registro : documento.registros) {
@@ -60,6 +63,7 @@ QStringList ColetaMovimento(platform::db::Connection& movimento, platform::db::C
         if (!pendentes.empty()) InsereRegSint(cadastro, pendentes);
         transacao.commit();
     }
+    if (omissoes) *omissoes = TextoOmissoes(omitidos);
     return recusas;
 }
 

@@ -22,9 +22,11 @@ using NomeTabelaMes = std::function<QString(bool saida, int mes)>;
 // suppliers and the clients of the registry. Each document is staged in RegSint and its lines added to
 // `linhas` as it is converted, all in one transaction. A document that cannot be read or cannot go into
 // the file is refused (ConverteDocumento, LeDocumentos): then RegSint is left as it was and `linhas` is
-// not to be written. Returns the refusals. A database failure throws, RegSint rolled back.
+// not to be written. A document of a model that no record takes is left out; when `omissoes` is given,
+// it is set to the lines that tell the clerk of them (TextoOmissoes). Returns the refusals. A database
+// failure throws, RegSint rolled back.
 QStringList ColetaMovimento(platform::db::Connection& movimento, platform::db::Connection& cadastro,
                             const ContextoConversao& contexto, const NomeTabelaMes& tabelaMes,
-                            LinhasRegistros& linhas);
+                            LinhasRegistros& linhas, QStringList* omissoes = nullptr);
 
 }  // namespace sintegra

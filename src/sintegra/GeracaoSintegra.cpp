@@ -118,10 +118,11 @@ ResultadoGeracao GeraArquivoSintegra(const PedidoSintegra& pedido, platform::db:
         return ResultadoGeracao::MovimentoIlegivel;
     }
     LinhasRegistros registros(pedido.inicio.year() >= 2003);
+    QStringList omissoes;
     const QStringList recusas =
         ColetaMovimento(movimento, cadastro,
                         {pedido.inicio, pedido.fim, platform::values::Trim(empresa.uf), Digitos(empresa.cgc)},
-                        acesso.tabelaMes, registros);
+                        acesso.tabelaMes, registros, &omissoes);
     movimento.Close();
     if (!recusas.isEmpty()) {
         shell::IniciaErros();
@@ -155,8 +156,11 @@ ResultadoGeracao GeraArquivoSintegra(const PedidoSintegra& pedido, platform::db:
                Msg::OKOnly | Msg::Critical, QStringLiteral("Erro"));
         return ResultadoGeracao::FalhaGravacao;
     }
-    MsgBox(QStringLiteral("Arquivo Finalizado, Faça a Validação no Sintegra Validador 5.2.7 !"),
-           Msg::OKOnly | Msg::Information, QStringLiteral("Finalização..."));
+    // The documents left out are named below the end, a line for each species: the file is whole
+    // without them.
+    QString fim = QStringLiteral("Arquivo Finalizado, Faça a Validação no Sintegra Validador 5.2.7 !");
+    if (!omissoes.isEmpty()) fim += QStringLiteral("\n\n") + omissoes.join(u'\n');
+    MsgBox(fim, Msg::OKOnly | Msg::Information, QStringLiteral("Finalização..."));
     return ResultadoGeracao::Concluida;
 }
 

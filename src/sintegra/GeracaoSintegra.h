@@ -51,8 +51,9 @@ QString NomeArquivoPadrao(qint64 codigo);
 // company and of the start year is opened on `movimento` (one of an older layout is refused and told, as
 // the movement windows tell it) and closed again on every path; the collection refills RegSint; the file
 // (records 10, 11, the registers, 90; Windows-1252, CRLF) is written to a working file of its folder and
-// put in its place only when complete, and only then "Arquivo Finalizado" is shown. A database failure
-// throws, RegSint rolled back.
+// put in its place only when complete, and only then "Arquivo Finalizado" is shown, followed by the
+// lines that name the documents the file leaves out (of a model that no record takes: ConverteDocumento,
+// TextoOmissoes). A database failure throws, RegSint rolled back.
 ResultadoGeracao GeraArquivoSintegra(const PedidoSintegra& pedido, platform::db::Connection& cadastro,
                                      platform::db::Connection& movimento, const AcessoMovimento& acesso);
 

@@ -63,13 +63,36 @@ constexpr QStringView TextoFalha[QuantasFalhas] = {
     u"Alíquota inválida",
 };
 
-// The models each register takes, as the layouts' tables list them.
-constexpr QStringView ModelosTransporte[] = {u"07", u"08", u"09", u"10", u"11"};
-// Consumer invoice and tickets; a producer's invoice goes there only when the company issues it.
+// The models each register takes, as the manual of the Convênio ICMS 57/95 lists them.
+constexpr QStringView ModelosTransporte[] = {u"07", u"08", u"09", u"10", u"11", u"26", u"27", u"57"};
+// Consumer invoice and passenger tickets not issued by an ECF; a producer's invoice goes there only
+// when the company issues it.
 constexpr QStringView Modelos61[] = {u"02", u"13", u"14", u"15", u"16"};
 constexpr QStringView Modelo61Produtor = u"04";
+// Invoices: 1/1-A, the producer's received, electricity, communication and telecommunication (whose
+// exits of communication go to record 76), the electronic invoice.
+constexpr QStringView Modelos50[] = {u"01", u"04", u"06", u"21", u"22", u"55"};
 // Before 2003 record 50 takes these alone.
 constexpr QStringView Modelos50Antigo[] = {u"01", u"03", u"06", u"22"};
+
+// A model that no record of the file takes from 2003, as the clerk is told of it: what the document is
+// and where its operations are informed instead. The tickets of a cash register, PDV or ECF issued by
+// the company are in record 60, which the ECF's own program writes.
+struct ModeloFora {
+    QStringView modelo, descricao;
+    bool registro60 = false;
+};
+constexpr ModeloFora ModelosFora[] = {
+    {u"2B", u"cupom fiscal de máquina registradora", true},
+    {u"2C", u"cupom fiscal de PDV", true},
+    {u"2D", u"cupom fiscal", true},
+    {u"17", u"despacho de transporte"},
+    {u"18", u"resumo de movimento diário"},
+    {u"20", u"ordem de coleta de cargas"},
+    {u"24", u"autorização de carregamento e transporte"},
+    {u"25", u"manifesto de carga"},
+    {u"99", u"documento de outra espécie"},
+};
 
 template <std::size_t N>
 bool umDe(QStringView valor, const QStringView (&lista)[N]) {
@@ -139,6 +162,7 @@ void QualRegistro(const DocumentoIcms& documento, bool saida, bool novo, Registr
                 falhas[TransporteSemModelo] = true;
             if (documento.especie == u"NSC") r.regtip = saida ? QStringLiteral("76") : QStringLiteral("50");
         }
+        if (r.regtip == u"50" && !umDe(r.modelo, Modelos50)) r.regtip.clear();
     } else if (umDe(r.modelo, Modelos61) || r.modelo == Modelo61Produtor) {
         r.regtip = QStringLiteral("61");
     } else if (!umDe(r.modelo, Modelos50Antigo)) {
@@ -239,6 +263,27 @@ void RegistrosDasParcelas(const DocumentoIcms& documento, RegistroSintegra r, Fa
     }
 }
 
+// How the clerk is told of a document of a model that no record takes (`modelo`), dated `data` as the
+// file would date it: what it is and where it is informed instead. A ticket the company received is
+// informed nowhere.
+Omissao Omitido(const DocumentoIcms& documento, const QDate& data, bool saida, const QString& modelo) {
+    const auto fora = std::find_if(std::begin(ModelosFora), std::end(ModelosFora),
+                                   [&](const ModeloFora& m) { return m.modelo == modelo; });
+    const bool conhecido = fora != std::end(ModelosFora);
+    const QStringView inicial = platform::values::TrimmedView(documento.docinicial);
+    const QStringView final = platform::values::TrimmedView(documento.docfinal);
+    QString numeros = inicial.toString();
+    if (!final.isEmpty() && final != inicial) numeros += QStringLiteral(" a ") + final.toString();
+    return {platform::values::Trim(documento.especie), saida,
+            (numeros.isEmpty() ? QString() : numeros + u' ') + QStringLiteral("de ") +
+                platform::values::formatDate(data),
+            (conhecido ? fora->descricao.toString() : QStringLiteral("documento")) +
+                QStringLiteral(" (modelo ") + modelo + QStringLiteral(") não entra no arquivo; ") +
+                (conhecido && fora->registro60 && saida
+                     ? QStringLiteral("o registro 60 vem do programa do ECF")
+                     : QStringLiteral("nenhum registro do arquivo recebe esse modelo"))};
+}
+
 }  // namespace
 
 QString Digitos(QStringView texto) {
@@ -290,6 +335,12 @@ void ConverteDocumento(const DocumentoIcms& documento, const ContextoConversao& 
     falhas[EmissaoForaDoPeriodo] = !noPeriodo;
     RegistroSintegra r;
     QualRegistro(documento, saida, novo, r, falhas);
+    // A model that no record takes stays out of the file, whatever its other fields hold, and the clerk
+    // is told.
+    if (r.regtip.isEmpty()) {
+        destino.omissoes.push_back(Omitido(documento, data, saida, r.modelo));
+        return;
+    }
     const QString digitosCgc = documento.cgc == MascaraCgcVazia ? QString() : Digitos(documento.cgc);
     Participante(documento, digitosCgc, saida, contexto.uf, inscricoes, r, falhas);
 
@@ -310,10 +361,11 @@ void ConverteDocumento(const DocumentoIcms& documento, const ContextoConversao& 
     // under its own CNPJ.
     const bool propria =
         saida || documento.especie == u"NFE" || (!digitosCgc.isEmpty() && digitosCgc == contexto.cgc);
-    r.subserie = !novo                          ? QStringLiteral("  ")
-                 : r.regtip == u"70"            ? QStringLiteral("1 ")
-                 : r.regtip != u"50" || propria ? QStringLiteral("P ")
-                                                : QStringLiteral("T ");
+    // Record 50 takes the issuer there ("P" the company's own, "T" a third party's) and record 70 the
+    // freight; the sub-series of records 61 and 76 is not stored, and is blank.
+    r.subserie = novo && r.regtip == u"50"   ? (propria ? QStringLiteral("P ") : QStringLiteral("T "))
+                 : novo && r.regtip == u"70" ? QStringLiteral("1 ")
+                                             : QStringLiteral("  ");
     const QStringView numero = platform::values::TrimmedView(documento.docinicial);
     if (numero.isEmpty() || numero.size() > 6 || !soDigitos(numero)) {
         falhas[NumeroInvalido] = true;
@@ -334,6 +386,24 @@ void ConverteDocumento(const DocumentoIcms& documento, const ContextoConversao& 
                                texto);
     }
     if (std::find(falhas.begin(), falhas.end(), true) != falhas.end()) destino.registros.resize(primeiro);
+}
+
+QStringList TextoOmissoes(const std::vector<Omissao>& omissoes) {
+    // Each line's key (species, book, reason) and its documents so far.
+    std::vector<std::pair<const Omissao*, QStringList>> linhas;
+    for (const Omissao& o : omissoes) {
+        auto linha = std::find_if(linhas.begin(), linhas.end(), [&](const auto& l) {
+            return l.first->especie == o.especie && l.first->saida == o.saida && l.first->motivo == o.motivo;
+        });
+        if (linha == linhas.end()) linha = linhas.insert(linhas.end(), {&o, {}});
+        linha->second.append(o.documento);
+    }
+    QStringList textos;
+    for (const auto& [o, documentos] : linhas)
+        textos.append(o->especie + u' ' + documentos.join(QStringLiteral(", ")) +
+                      (o->saida ? QString() : QStringLiteral(" nas entradas")) + QStringLiteral(": ") +
+                      o->motivo);
+    return textos;
 }
 
 QString IdentificaDocumento(bool saida, const QString& onde, const QString& numero) {

@@ -38,11 +38,21 @@ struct RegistroSintegra {
 // parties.
 using Inscricoes = QHash<QString, QString>;
 
-// What the conversion of documents gives: the registers in the order they are written to RegSint, and
-// one text per fault of a document that cannot go into the file.
+// A document that the file leaves out, as the clerk is told of it.
+struct Omissao {
+    QString especie;  // as stored, trimmed
+    bool saida = true;
+    QString documento;  // its numbers and date: "4501 a 4620 de 31/10/2026"
+    QString motivo;  // "cupom fiscal (modelo 2D) não entra no arquivo; o registro 60 vem do programa do ECF"
+};
+
+// What the conversion of documents gives: the registers in the order they are written to RegSint, one
+// text per fault of a document that cannot go into the file, and the documents that the file leaves
+// out, to be told beside a file written with the rest.
 struct Conversao {
     std::vector<RegistroSintegra> registros;
     QStringList recusas;
+    std::vector<Omissao> omissoes;
     // The date of the last document converted and its text in the file.
     QDate data;
     QString demis;
@@ -71,16 +81,21 @@ QString CampoInscricao(const QString& ie);
 QString ModeloEspecie(const QString& especie);
 
 // Appends to `destino` one register for each taken slot of `documento` (base, exempt or other above 0),
-// slots in order 0 to 4, by the rules of the period's year: from 2003 a four-digit CFOP, register 61 for
-// the consumer invoice, the tickets (whatever their CFOP: the record has none) and a producer's invoice
-// issued, 70 for the transport models and the CFOPs x35x and 6932, 76 for NSC in an exit (`saida`), 50
-// for the rest, the company's own entry invoice (NFE) as model 01; before 2003 a three-digit CFOP,
-// register 61 for the consumer invoice, the producer's invoice and the tickets, 50 for the models 01, 03,
-// 06 and 22, and no other model. An entry is dated by its entry date, an exit by its issue date; an exit
-// issued in another period of the same year gives nothing (it belongs to that period's file). The issuer
-// is "T" for an entry of another party, "P" otherwise; the series is the document's, trimmed (blanks
-// where it has none; longer than the record's field, a fault); the total of each slot is its share of the
-// document's valor contábil (IPI and ICMS at source included when the document's value includes them).
+// slots in order 0 to 4, by the rules of the period's year and the records of the Convênio ICMS 57/95:
+// from 2003 a four-digit CFOP, register 61 for the consumer invoice, the passenger tickets (whatever
+// their CFOP: the record has none) and a producer's invoice issued, 70 for the transport models, 76 for
+// NSC in an exit (`saida`), 50 for the invoices (models 01, 04, 06, 21 and 22; the company's own entry
+// invoice, NFE, as model 01), a transport CFOP (x35x, 6932) on any other a fault; a model that none of
+// these takes (the tickets of a cash register, PDV or ECF, 2B, 2C and 2D, which record 60 takes; 17,
+// 18, 20, 24, 25 and 99) gives no register and no fault, only its entry in `destino.omissoes`. Before
+// 2003 a three-digit CFOP, register 61 for the consumer invoice, the producer's invoice and
+// the passenger tickets, 50 for the models 01, 03, 06 and 22, and any other model a fault. An entry is
+// dated by its entry date, an exit by its issue date; an exit issued in another period of the same year
+// gives nothing (it belongs to that period's file). The issuer of record 50 is "T" for an entry of
+// another party, "P" otherwise; records 61 and 76 have a blank sub-series (none is stored); the series
+// is the document's, trimmed (blanks where it has none; longer than the record's field, a fault); the
+// total of each slot is its share of the document's valor contábil (IPI and ICMS at source included
+// when the document's value includes them).
 // The state-registration field comes from `inscricoes` (the suppliers' for entries, the clients' for
 // exits); an operation with another country (state EX or CFOP 3 or 7) has zeros, "ISENTO" and "EX" for
 // the other party. A document with a taken slot that the file cannot hold as it is (wrong check digits,
@@ -89,6 +104,12 @@ QString ModeloEspecie(const QString& especie);
 // 05/03/2004 Nº 12: CFOP incompleto"); a document without a taken slot gives nothing.
 void ConverteDocumento(const DocumentoIcms& documento, const ContextoConversao& contexto, bool saida,
                        const Inscricoes& inscricoes, Conversao& destino);
+
+// The lines that tell the clerk of the documents left out: one for each species, book and reason, in
+// the order first met, naming its documents in order ("ECF 4501 a 4620 de 30/10/2026, 4621 a 4700 de
+// 31/10/2026: cupom fiscal (modelo 2D) não entra no arquivo; o registro 60 vem do programa do ECF"; an
+// entry's line says "nas entradas" before the colon).
+QStringList TextoOmissoes(const std::vector<Omissao>& omissoes);
 
 // The beginning of a refusal's text: the book, where the document is (its entry date, or its month
 // table when the date cannot be read) and its number ("Entradas 05/03/2004 Nº 12: ").

@@ -55,10 +55,11 @@ QString Recusa(const Recordset& rs, const platform::values::RuntimeError* falha)
 void LeDocumentos(Connection& movimento, const QString& tabela, bool saida, bool doPeriodo,
                   const QDate& inicio, const QDate& fim, QStringList& recusas,
                   const std::function<void(const DocumentoIcms&)>& documento) {
-    // The columns the file takes, found in the map once.
+    // The columns the file takes, and the last number that tells of a document it leaves out, found in
+    // the map once.
     static const auto colunas = movimento::Projeta<DocumentoIcms>(
-        {"docinicial", "datalan", "demiss", "especie", "serie", "cgc", "uf", "codfiscal", "vlrcontabil",
-         "baseicms", "isenicms", "outricms", "valricms", "aliqicms"});
+        {"docinicial", "docfinal", "datalan", "demiss", "especie", "serie", "cgc", "uf", "codfiscal",
+         "vlrcontabil", "baseicms", "isenicms", "outricms", "valricms", "aliqicms"});
     // A date is the day its first ten characters name, whatever another tool wrote after them
     // ("2004-03-31 00:00:00"). One missing, stored in another form, or not a day of the calendar
     // ('2003-02-31', '0000-00-00', '15/03/2003') is taken too, to be refused rather than left out

@@ -59,7 +59,7 @@ const std::map<QByteArray, std::vector<Campo>> Novos = {
       {31, 8, 'A'},
       {39, 2, 'T'},
       {41, 3, 'T'},
-      {44, 2, 'T'},
+      {44, 2, 'B'},
       {46, 6, 'D', "numero"},
       {52, 6, 'D'},
       {58, 13, 'D', "total"},
@@ -90,7 +90,7 @@ const std::map<QByteArray, std::vector<Campo>> Novos = {
       {17, 14, 'T'},
       {31, 2, 'T'},
       {33, 2, 'T'},
-      {35, 2, 'T'},
+      {35, 2, 'B'},
       {37, 10, 'D', "numero"},
       {47, 4, 'D'},
       {51, 1, 'D'},
@@ -227,7 +227,8 @@ void confereGolden(const char* nome, const QByteArray& bytes) {
 class ArquivoSintegra : public SintegraFixture {
   protected:
     // A quarter of 2004 with every register type, a CPF, the empty mask, two documents of one date and
-    // CNPJ, a document without issue date, one without amounts and one of April.
+    // CNPJ, a document without issue date, one without amounts, one of April, and the tickets of an ECF,
+    // a cash register and a PDV, which no record takes.
     void movimento2004() {
         participante("ForGeral", "11.222.333/0001-81", "110.042.490.114");
         participante("ForGeral", "11.222.333/0001-81", "999.999.999.999");
@@ -268,6 +269,12 @@ class ArquivoSintegra : public SintegraFixture {
                   {{"1234,57", "222,22", "0", "0", "18"}, {"0", "0", "0", "0,01", "0"}});
         documento(true, "2004-04-01", "2004-03-31", "NF", "33.444.555/0001-81", "SP", "506", "5.102",
                   {{"10", "1,8", "0", "0", "18"}});
+        const std::size_t escritos = esperados.size();
+        for (const auto& [especie, inicial, final] :
+             {std::tuple{"ECF", "4501", "4620"}, {"CMR", "120", "180"}, {"PDV", "9001", "9050"}})
+            documento(true, "2004-01-31", "2004-01-31", especie, "__.___.___/____-__", "SP", inicial, "5.102",
+                      {{"900", "162", "0", "0", "18"}}, "0", final);
+        esperados.resize(escritos);
         esperados.erase(std::remove_if(esperados.begin(), esperados.end(),
                                        [](const ValoresSlot& v) { return v.numero == 40; }),
                         esperados.end());
@@ -277,8 +284,16 @@ class ArquivoSintegra : public SintegraFixture {
 
 TEST_F(ArquivoSintegra, QuarterOf2004IsWrittenByteForByteAndReadsBack) {
     movimento2004();
-    script->expect("Arquivo Finalizado, Faça a Validação no Sintegra Validador 5.2.7 !", "Finalização...",
-                   Msg::OK);
+    // The company's kind "ECF" changes nothing; the tickets are named below the end.
+    cadastro.Execute("UPDATE Empresas SET tpescri = 'E' WHERE codigo = 7");
+    script->expect(
+        "Arquivo Finalizado, Faça a Validação no Sintegra Validador 5.2.7 !\n\nCMR 120 a 180 de "
+        "31/01/2004: cupom fiscal de máquina registradora (modelo 2B) não entra no arquivo; o "
+        "registro 60 vem do programa do ECF\nECF 4501 a 4620 de 31/01/2004: cupom fiscal (modelo "
+        "2D) não entra no arquivo; o registro 60 vem do programa do ECF\nPDV 9001 a 9050 de "
+        "31/01/2004: cupom fiscal de PDV (modelo 2C) não entra no arquivo; o registro 60 vem do "
+        "programa do ECF",
+        "Finalização...", Msg::OK);
     ASSERT_EQ(gera(pedido(QDate(2004, 1, 1), QDate(2004, 3, 31))), ResultadoGeracao::Concluida);
     const QByteArray bytes = arquivo();
     confereGolden("SINT2004.TXT", bytes);

@@ -28,6 +28,7 @@ struct Caso {
     int mes = 3;  // of the file
     const char* serie = "";
     const char* ufEmpresa = "SP";  // the company's state as stored
+    const char* ultimo = "";       // the last number
 };
 
 Inscricoes fornecedores() {
@@ -62,17 +63,18 @@ const std::vector<Caso> Casos = {
      {"70|" + Parte + "20040305|RJ|08|   |1 |000001|6932|" + Valores}},
     {"a transport model is record 70 whatever the cfop", 2004, false, "CTF", Cnpj, "SP", "1", "1.102", {Cem},
      {"70|" + Parte + "20040305|SP|11|   |1 |000001|1102|" + Valores}},
+    // Records 61 and 76 have no issuer: their sub-series, which is not stored, is blank.
     {"NFC is record 61", 2004, true, "NFC", Cnpj, "SP", "7", "5.102", {Cem},
-     {"61|" + Parte + "20040305|SP|02|   |P |000007|5102|" + Valores}},
+     {"61|" + Parte + "20040305|SP|02|   |  |000007|5102|" + Valores}},
     {"a ticket is record 61", 2004, true, "BPR", Cnpj, "SP", "7", "5.102", {Cem},
-     {"61|" + Parte + "20040305|SP|13|   |P |000007|5102|" + Valores}},
+     {"61|" + Parte + "20040305|SP|13|   |  |000007|5102|" + Valores}},
     {"NFP issued is record 61", 2004, true, "NFP", Cnpj, "SP", "7", "5.102", {Cem},
-     {"61|" + Parte + "20040305|SP|04|   |P |000007|5102|" + Valores}},
+     {"61|" + Parte + "20040305|SP|04|   |  |000007|5102|" + Valores}},
     {"NFP received is record 50 with the producer's data, by a third party", 2004, false, "NFP",
      "123.456.789-09", "SP", "8", "1.102", {Cem},
      {"50|00012345678909|ISENTO        |20040305|SP|04|   |T |000008|1102|" + Valores}},
     {"NSC of an exit is record 76", 2004, true, "NSC", Cnpj, "SP", "7", "5.303", {Cem},
-     {"76|" + Parte + "20040305|SP|21|   |P |000007|5303|" + Valores}},
+     {"76|" + Parte + "20040305|SP|21|   |  |000007|5303|" + Valores}},
     {"NSC of an entry is record 50 of a third party", 2004, false, "NSC", Cnpj, "SP", "7", "1.303", {Cem},
      {"50|" + Parte + "20040305|SP|21|   |T |000007|1303|" + Valores}},
     {"an entry issued the month before is dated when received", 2004, false, "NF", Cnpj, "SP", "7", "1.102",
@@ -93,7 +95,7 @@ const std::vector<Caso> Casos = {
     {"an export names no party", 2004, true, "NF", Cnpj, "EX", "7", "7.101", {Cem},
      {"50|00000000000000|ISENTO        |20040305|EX|01|   |P |000007|7101|" + Valores}},
     {"a ticket under a transport cfop is record 61", 2004, true, "BPR", Cnpj, "SP", "7", "5.357", {Cem},
-     {"61|" + Parte + "20040305|SP|13|   |P |000007|5357|" + Valores}},
+     {"61|" + Parte + "20040305|SP|13|   |  |000007|5357|" + Valores}},
     {"an exit issued on 31/03 and entered on 01/04 is March's", 2004, true, "NF", Cnpj, "SP", "7", "5.102",
      {Cem}, {"50|" + Parte + "20040331|SP|01|   |P |000007|5102|" + Valores}, "-03-31", nullptr, "-04-01"},
     {"and not April's", 2004, true, "NF", Cnpj, "SP", "7", "5.102", {Cem}, {}, "-03-31", nullptr, "-04-01", 4},
@@ -160,7 +162,16 @@ const std::vector<Caso> Casos = {
       "0000000000000|0000000000000|0000000000400|0000|N",
      "50|" + Parte + "20040305|SP|01|   |T |000009|1102|0000000000500|0000000000500|"
       "0000000000090|0000000000000|0000000000000|1800|N"}},
+    // A model no record takes is told, not refused, whatever else it holds.
+    {"an ECF ticket is left out", 2004, true, "ECF", "1", "SP", "4501", "5.352", {Cem},
+     {"ECF 4501 a 4620 de 05/03/2004: cupom fiscal (modelo 2D) não entra no arquivo; o registro 60 vem do "
+      "programa do ECF"}, "-03-05", nullptr, "-03-05", 3, "", "SP", "4620"},
+    {"a PDV ticket received goes into no record", 2004, false, "PDV", Cnpj, "SP", "7", "1.102", {Cem},
+     {"PDV 7 de 05/03/2004 nas entradas: cupom fiscal de PDV (modelo 2C) não entra no arquivo; nenhum "
+      "registro do arquivo recebe esse modelo"}},
     // Refusals.
+    {"before 2003 an ECF ticket is refused by name", 2002, true, "ECF", Cnpj, "SP", "12", "5.12", {Cem},
+     {"Saídas 05/03/2002 Nº 12: Modelo 2D sem registro no leiaute anterior a 2003"}},
     {"incomplete cnpj", 2004, false, "NF", "11.222.333/0001", "SP", "12", "1.102", {Cem},
      {"Entradas 05/03/2004 Nº 12: CNPJ/CPF incompleto"}},
     {"cnpj with wrong check digits", 2004, false, "NF", "16.017.230/0001-11", "SP", "12", "1.102", {Cem},
@@ -218,6 +229,7 @@ TEST(ConverteDocumento, GivesTheRegistersOfEachTakenSlotOrTheFaultsOfTheDocument
         d.docinicial = QString::fromLatin1(c.numero);
         d.codfiscal = QString::fromLatin1(c.cfop);
         d.serie = QString::fromLatin1(c.serie);
+        d.docfinal = QString::fromLatin1(c.ultimo);
         for (std::size_t i = 0; i < c.itens.size(); ++i) {
             ItemIcms& item = d.itens[i];
             item.base = v(c.itens[i][0]);
@@ -234,11 +246,13 @@ TEST(ConverteDocumento, GivesTheRegistersOfEachTakenSlotOrTheFaultsOfTheDocument
         const QDate inicio(c.ano, c.mes, 1);
         ConverteDocumento(d, {inicio, inicio.addMonths(1).addDays(-1), c.ufEmpresa, "12345678000195"},
                           c.saida, fornecedores(), conversao);
-        QStringList obtido = conversao.recusas;
+        QStringList obtido = conversao.recusas + TextoOmissoes(conversao.omissoes);
         for (std::size_t i = 1; i < conversao.registros.size(); ++i)
             obtido.append(junta(conversao.registros[i]));
         EXPECT_EQ(obtido, c.esperado) << c.nome;
-        EXPECT_TRUE(conversao.recusas.isEmpty() || conversao.registros.size() == 1) << c.nome;
+        EXPECT_TRUE((conversao.recusas.isEmpty() && conversao.omissoes.empty()) ||
+                    conversao.registros.size() == 1)
+            << c.nome;
     }
 }
 
@@ -246,10 +260,30 @@ TEST(ConverteDocumento, ModelOfEverySpecies) {
     const QStringList especies{"NF",  "NFC", "NFE", "NFP", "NEE", "NFT", "CT",  "CTA", "CA",
                                "CTF", "BPR", "BPA", "BP",  "BPF", "DT",  "RMD", "OCC", "NSC",
                                "NTL", "ACT", "MC",  "CMR", "PDV", "ECF", "DVS", "",    "nf"};
-    QStringList modelos;
-    for (const QString& e : especies) modelos.append(ModeloEspecie(e));
+    // The model of every species, and the record each takes from 2003 in an exit and in an entry: "-"
+    // none, the document told.
+    QStringList modelos, registros;
+    for (const QString& e : especies) {
+        modelos.append(ModeloEspecie(e));
+        for (const bool saida : {true, false}) {
+            DocumentoIcms d;
+            d.datalan = QDate(2004, 3, 5);
+            d.especie = e;
+            d.uf = "SP";
+            d.docinicial = "7";
+            d.codfiscal = saida ? "5.102" : "1.102";
+            d.itens[0].base = d.vlrcontabil = v("100");
+            Conversao c;
+            ConverteDocumento(d, {QDate(2004, 3, 1), QDate(2004, 3, 31), "SP", ""}, saida, {}, c);
+            registros.append(c.registros.empty() ? QString(c.omissoes.size(), u'-') : c.registros[0].regtip);
+        }
+    }
     EXPECT_EQ(modelos.join(u' '),
               "01 02 03 04 06 07 08 09 10 11 13 14 15 16 17 18 20 21 22 24 25 2B 2C 2D 99 01 01");
+    EXPECT_EQ(
+        registros.join(u' '),
+        "50 50 61 61 50 50 61 50 50 50 70 70 70 70 70 70 70 70 70 70 61 61 61 61 61 61 61 61 - - - - - - "
+        "76 50 50 50 - - - - - - - - - - - - 50 50 50 50");
 }
 
 }  // namespace

@@ -45,10 +45,10 @@ void SintegraFixture::TearDown() {
 
 void SintegraFixture::documento(bool saida, const char* datalan, const char* demiss, const char* especie,
                                 const char* cgc, const char* uf, const char* numero, const char* cfop,
-                                const Itens& itens, const char* ipi) {
+                                const Itens& itens, const char* ipi, const char* ultimo) {
     const QDate data = QDate::fromString(QString::fromLatin1(datalan), Qt::ISODate);
-    QString colunas = "datalan, demiss, especie, cgc, uf, docinicial, codfiscal, vlrcontabil";
-    QString valores = "?, ?, ?, ?, ?, ?, ?, ?";
+    QString colunas = "datalan, demiss, especie, cgc, uf, docinicial, codfiscal, vlrcontabil, docfinal";
+    QString valores = "?, ?, ?, ?, ?, ?, ?, ?, ?";
     Currency contabil = *Currency::parse(QString::fromLatin1(ipi));
     platform::db::Params params{data,
                                 *demiss ? platform::db::Param(QDate::fromString(demiss, Qt::ISODate))
@@ -58,7 +58,8 @@ void SintegraFixture::documento(bool saida, const char* datalan, const char* dem
                                 uf,
                                 numero,
                                 cfop,
-                                Currency()};
+                                Currency(),
+                                ultimo};
     for (std::size_t i = 0; i < itens.size(); ++i) {
         int c = 0;
         for (const char* coluna : {"baseicms", "valricms", "isenicms", "outricms", "aliqicms"}) {

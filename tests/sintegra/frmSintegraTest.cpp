@@ -180,11 +180,17 @@ TEST_F(frmSintegraTest, EveryRefusalIsListedBeforeAnythingIsTouched) {
 TEST_F(frmSintegraTest, TheFileGoesWhereTheFolderListPointsAndIsReplacedOnlyWhenWhole) {
     documento(false, "2004-01-10", "2004-01-10", "NF", "11.222.333/0001-81", "SP", "1", "1.102",
               {{"10", "0", "0", "0", "0"}});
+    // An ECF's tickets go into no record: the end names them.
+    documento(true, "2004-01-10", "2004-01-10", "ECF", "__.___.___/____-__", "SP", "4501", "5.102",
+              {{"90", "0", "0", "0", "0"}}, "0", "4620");
+    const QString comOmissao = Finalizado +
+                               "\n\nECF 4501 a 4620 de 10/01/2004: cupom fiscal (modelo 2D) não "
+                               "entra no arquivo; o registro 60 vem do programa do ECF";
     codigo("7");
     periodo("01012004", "31012004");
     typeInto(w, "txtContato", QString::fromUtf8("José \"Zé\""));
     typeInto(w, "txtFone", "3233712222");
-    script->expect(Finalizado, "Finalização...", Msg::OK);
+    script->expect(comOmissao, "Finalização...", Msg::OK);
     click(w, "cmdGeraSint");
     const QByteArray escrito = arquivo();
     ASSERT_EQ(escrito.size(), 4 * 128);
@@ -196,7 +202,7 @@ TEST_F(frmSintegraTest, TheFileGoesWhereTheFolderListPointsAndIsReplacedOnlyWhen
     click(w, "cmdGeraSint");
     EXPECT_EQ(arquivo().size(), 3);
     EXPECT_EQ(focusedName(), "txtNome");
-    script->expect(Substitui, Msg::Yes).expect(Finalizado, Msg::OK);
+    script->expect(Substitui, Msg::Yes).expect(comOmissao, Msg::OK);
     click(w, "cmdGeraSint");
     EXPECT_EQ(arquivo(), escrito);
 
