@@ -275,9 +275,9 @@ class Rules : public QObject {
         return true;
     }
 
-    // A text dropped on a field takes the focus as a click there would, the field being left running its
-    // check first, and is then pasted as Ctrl+V pastes at the point dropped. A field the check kept
-    // the focus from, or that takes no edit, refuses the drop.
+    // A text dropped on a field gives it the focus as a click there would, the field being left running
+    // its check first, and is pasted as a click at the point dropped followed by Ctrl+V. A field the
+    // check kept the focus from, or that takes no edit, refuses the drop.
     bool drop(QWidget* w, QDropEvent* de) {
         QWidget* field = formOf(w) ? pasteTarget(w) : nullptr;
         if (!field || !de->mimeData()->hasText()) return false;

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QValidator>
 
 #include "platform/ui/EditMenu.h"
