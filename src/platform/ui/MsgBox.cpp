@@ -1,9 +1,13 @@
 #include "platform/ui/MsgBox.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <algorithm>
 
 #include "platform/ui/Activation.h"
 #include "platform/ui/UiScript.h"
@@ -76,6 +80,32 @@ int shown = 0;
 
 int messagesShown() { return shown; }
 
+namespace {
+// A message taller than half the screen (the documents a file leaves out, one after another) would push
+// its buttons off the screen: its first paragraph stands as the message and the rest below it, open, in
+// a pane that scrolls.
+void fitToScreen(QMessageBox& box, const QString& text) {
+    const int paragraph = static_cast<int>(text.indexOf(QStringLiteral("\n\n")));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (paragraph < 0 || !screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect needed =
+        QFontMetrics(box.font())
+            .boundingRect(QRect(0, 0, area.width() / 2, area.height() * 4), Qt::TextWordWrap, text);
+    if (needed.height() <= area.height() / 2) return;
+    box.setText(text.left(paragraph));
+    box.setDetailedText(text.mid(paragraph + 2));
+    // Wide enough for a line of the list, and tall enough for a good part of it.
+    if (auto* pane = box.findChild<QTextEdit*>()) {
+        const QFontMetrics metrics(pane->font());
+        pane->setMinimumSize(std::min(metrics.averageCharWidth() * 90, area.width() * 3 / 4),
+                             std::min(metrics.lineSpacing() * 16, area.height() / 2));
+    }
+    for (QAbstractButton* b : box.buttons())
+        if (box.buttonRole(b) == QMessageBox::ActionRole) b->click();
+}
+}  // namespace
+
 int MsgBox(const QString& text, int style, const QString& title) {
     ++shown;
     if (currentScript) return currentScript->answerMessage({text, style, title});
@@ -91,6 +121,7 @@ int MsgBox(const QString& text, int style, const QString& title) {
         box.setEscapeButton(QMessageBox::Cancel);
     else if (buttons.size() == 1)
         box.setEscapeButton(buttons.front());
+    fitToScreen(box, text);
     box.exec();
     reactivate(opener);
     auto* clicked = box.clickedButton();
