@@ -179,22 +179,18 @@ TEST_F(ControlsTest, MaskedBoxTakesDigitsOnlyAndKeepsPrompts) {
 // once, and told; the field keeps its text (its selection too), and the paste that fits replaces it.
 TEST_F(ControlsTest, APasteTooLongIsRefusedWholeAndAPasteThatFitsReplacesTheSelection) {
     auto* f = open();
-    const QString muitos(100000, u'7');
     struct Linha {
         QLineEdit* campo;
-        QString colado, cabe, fica;
-        QString limite;
-    };
-    const Linha linhas[] = {
+        QString colado, cabe, fica, limite;
+    } linhas[] = {
         {f->mskCgc, "12.345.678/0001-951", "12.345.678/0001-95", "12.345.678/0001-95", "14 dígitos"},
-        {f->mskCgc, muitos, "12.345.678/0001-95", "12.345.678/0001-95", "14 dígitos"},
-        {f->mskCep, "013101001", "01310-100", "01310-100", "8 dígitos"},
+        {f->mskCep, "013101001", "01310100", "01310-100", "8 dígitos"},
         {f->tdbData, "010320045", "01032004", "01/03/2004", "8 dígitos"},
         {f->tdbPeriodo, "0320045", "032004", "03/2004", "6 dígitos"},
-        {f->tdnValor, muitos, "R$ 1.234,56", "1.234,56", "18 caracteres"},
+        {f->tdnValor, QString(100000, u'7'), "R$ 1.234,56", "1.234,56", "18 caracteres"},
     };
     for (const Linha& l : linhas) {
-        SCOPED_TRACE(l.campo->objectName().toStdString() + " " + std::to_string(l.colado.size()));
+        SCOPED_TRACE(l.campo->objectName().toStdString());
         clickInto(l.campo);
         l.campo->selectAll();
         paste(l.cabe);

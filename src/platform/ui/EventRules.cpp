@@ -298,26 +298,6 @@ class Rules : public QObject {
         return true;
     }
 
-    static bool holdsFocus(QWidget* field) {
-        QWidget* focus = QApplication::focusWidget();
-        return field && focus && (focus == field || field->isAncestorOf(focus) || focus->isAncestorOf(field));
-    }
-
-    // A left click at `pos` of `w` (the field, or its viewport), as the field takes one (an amount just
-    // entered keeps its text selected), then `text` pasted there as Ctrl+V pastes it.
-    static void clickAndPaste(QWidget* w, const QPoint& pos, const std::optional<QString>& text) {
-        const QPointer<QWidget> at = w;
-        const QPointF local(pos), global(w->mapToGlobal(pos));
-        QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &press);
-        if (!at) return;
-        QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &release);
-        if (QWidget* field = at ? pasteTarget(at) : nullptr; field && text) pasteInto(field, *text);
-    }
-
     struct Choice {
         QPointer<QWidget> from, to;
     };
@@ -800,28 +780,6 @@ QWidget* firstInTabOrder(QWidget* form) {
     if (!first) return nullptr;
     while (first->focusProxy()) first = first->focusProxy();
     return first;
-}
-
-QLabel* LabelArray::operator()(int index) const {
-    auto it = labels_.find(index);
-    return it == labels_.end() ? nullptr : it->second.data();
-}
-
-void LabelArray::highlight(int index) {
-    if (QLabel* old = (*this)(current_)) setForeColor(old, CaptionNormal);
-    current_ = index;
-    if (QLabel* now = (*this)(current_)) setForeColor(now, CaptionHighlight);
-}
-
-void setForeColor(QLabel* label, const QColor& color) {
-    QPalette p = label->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        p.setColor(group, QPalette::WindowText, color);
-    label->setPalette(p);
-}
-
-QColor foreColor(const QLabel* label) {
-    return label->palette().color(QPalette::Active, QPalette::WindowText);
 }
 
 }  // namespace platform::ui

@@ -335,4 +335,26 @@ void keepTitleWhole(QWidget* window) {
     if (window->width() < largura) window->resize(largura, window->height());
 }
 
+QLabel* LabelArray::operator()(int index) const {
+    auto it = labels_.find(index);
+    return it == labels_.end() ? nullptr : it->second.data();
+}
+
+void LabelArray::highlight(int index) {
+    if (QLabel* old = (*this)(current_)) setForeColor(old, CaptionNormal);
+    current_ = index;
+    if (QLabel* now = (*this)(current_)) setForeColor(now, CaptionHighlight);
+}
+
+void setForeColor(QLabel* label, const QColor& color) {
+    QPalette p = label->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::WindowText, color);
+    label->setPalette(p);
+}
+
+QColor foreColor(const QLabel* label) {
+    return label->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
 }  // namespace platform::ui

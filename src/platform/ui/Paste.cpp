@@ -4,6 +4,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QValidator>
 
 #include "platform/ui/EditMenu.h"
@@ -92,6 +94,24 @@ void refuseTooLong(QWidget* field, int limit, bool digits) {
                QStringLiteral(", que aceita no máximo ") + QString::number(limit) + unit +
                QStringLiteral("; nada foi colado."),
            Msg::OKOnly + Msg::Exclamation, QStringLiteral("Atenção"));
+}
+
+bool holdsFocus(QWidget* field) {
+    QWidget* focus = QApplication::focusWidget();
+    return field && focus && (focus == field || field->isAncestorOf(focus) || focus->isAncestorOf(field));
+}
+
+void clickAndPaste(QWidget* w, const QPoint& pos, const std::optional<QString>& text) {
+    const QPointer<QWidget> at = w;
+    const QPointF local(pos), global(w->mapToGlobal(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    if (!at) return;
+    QMouseEvent release(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &release);
+    if (QWidget* field = at ? pasteTarget(at) : nullptr; field && text) pasteInto(field, *text);
 }
 
 std::optional<QString> selectionText() {

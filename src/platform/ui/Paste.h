@@ -4,6 +4,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPoint;
 class QWidget;
 
 namespace platform::ui {
@@ -33,6 +34,13 @@ void pasteInto(QWidget* field, const QString& text);
 // naming the field, and the field keeps what it held. `limit`, where given, stands for the field's
 // length (an amount's widest figure).
 void pasteIntoLine(QLineEdit* field, const QString& text, int limit = -1);
+// Whether the focus is in `field` (or in the control it is part of).
+bool holdsFocus(QWidget* field);
+// A left click at `pos` of `w` (a field, or its viewport), as the field takes one (an amount just entered
+// keeps its text selected), then `text` pasted there as Ctrl+V pastes it: what the middle button and a
+// drop do.
+void clickAndPaste(QWidget* w, const QPoint& pos, const std::optional<QString>& text);
+
 // The text the middle button pastes: the system's selection, or where the platform has none, the one
 // the test script stands in; nothing where neither has one.
 std::optional<QString> selectionText();
